@@ -1,0 +1,78 @@
+#include "CheckedTime.h"
+
+#include <QHashFunctions>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace horlune {
+namespace {
+
+// Only the canonical 8-4-4-4-12 form; QUuid alone would also take braces.
+std::optional<QUuid> parseUuid(const QString& text) {
+    static const QRegularExpression canonical(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    if (!canonical.match(text).hasMatch()) return std::nullopt;
+    return QUuid::fromString(text);
+}
+
+}  // namespace
+
+CheckedTime::CheckedTime(Instant date, City city, Instant checkedAt, QUuid id)
+    : id(id), date(date), city(std::move(city)), checkedAt(checkedAt) {}
+
+std::optional<QJsonObject> CheckedTime::toJson() const {
+    if (!std::isfinite(date) || !std::isfinite(checkedAt)) return std::nullopt;
+    return QJsonObject{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+                       {QStringLiteral("date"), date},
+                       {QStringLiteral("city"), city.toJson()},
+                       {QStringLiteral("checkedAt"), checkedAt}};
+}
+
+std::optional<CheckedTime> CheckedTime::fromJson(const QJsonValue& value) {
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue id = o.value(QStringLiteral("id")), date = o.value(QStringLiteral("date")),
+                     checkedAt = o.value(QStringLiteral("checkedAt"));
+    if (!id.isString() || !date.isDouble() || !checkedAt.isDouble()) return std::nullopt;
+    const auto uuid = parseUuid(id.toString());
+    const auto city = City::fromJson(o.value(QStringLiteral("city")));
+    if (!uuid || !city) return std::nullopt;
+    return CheckedTime(date.toDouble(), *city, checkedAt.toDouble(), *uuid);
+}
+
+std::optional<QByteArray> CheckedTime::encodeList(const QList<CheckedTime>& entries) {
+    QJsonArray array;
+    for (const CheckedTime& e : entries) {
+        auto o = e.toJson();
+        if (!o) return std::nullopt;
+        array.append(*o);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QList<CheckedTime>> CheckedTime::decodeList(const QByteArray& data) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return std::nullopt;
+    QList<CheckedTime> entries;
+    const QJsonArray array = doc.array();
+    entries.reserve(array.size());
+    for (const QJsonValue& v : array) {
+        auto e = fromJson(v);
+        if (!e) return std::nullopt;
+        entries.append(std::move(*e));
+    }
+    return entries;
+}
+
+size_t qHash(const CheckedTime& entry, size_t seed) {
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, entry.id);
+    seed = combine(seed, entry.date);
+    seed = combine(seed, qHash(entry.city));
+    return combine(seed, entry.checkedAt);
+}
+
+}  // namespace horlune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QUuid>
+
+#include "City.h"
+#include "platform/Instant.h"
+
+namespace horlune {
+
+// One entry of the Recent list: a checked minute, the city it was entered in, and when.
+struct CheckedTime {
+    QUuid id;
+    Instant date = 0;
+    City city;
+    Instant checkedAt = 0;
+
+    CheckedTime() = default;
+    CheckedTime(Instant date, City city, Instant checkedAt, QUuid id = QUuid::createUuid());
+
+    bool operator==(const CheckedTime&) const = default;
+
+    // Absent when a number is not finite: JSON cannot carry it.
+    std::optional<QJsonObject> toJson() const;
+    static std::optional<CheckedTime> fromJson(const QJsonValue& value);
+    static std::optional<QByteArray> encodeList(const QList<CheckedTime>& entries);
+    // All or nothing: one bad element fails the whole array.
+    static std::optional<QList<CheckedTime>> decodeList(const QByteArray& data);
+};
+
+size_t qHash(const CheckedTime& entry, size_t seed = 0);
+
+}  // namespace horlune

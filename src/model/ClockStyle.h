@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace horlune {
+
+class ClockStyle {
+public:
+    enum Value { analog, digital };
+
+    static QList<Value> allCases() { return {analog, digital}; }
+    static QString storedText(Value v);
+    static QString label(Value v);
+    // Absent for any text that is not one of the stored texts.
+    static std::optional<Value> fromStoredText(const QString& text);
+};
+
+}  // namespace horlune

@@ -1,0 +1,50 @@
+#include "PlaceSearch.h"
+
+#include "platform/TextFolding.h"
+
+namespace horlune {
+namespace {
+
+QString trimHorizontalSpace(const QString& s) {
+    auto blank = [](QChar c) { return c == ' ' || c == '\t'; };
+    qsizetype b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.mid(b, e - b);
+}
+
+}  // namespace
+
+QList<City> PlaceSearch::searchCities(const QString& query, const QList<City>& cities) {
+    const QString q = trimHorizontalSpace(query);
+    if (q.isEmpty()) return cities;
+    const QString folded = TextFolding::fold(q);
+    QList<City> found;
+    for (const City& c : cities) {
+        if (TextFolding::fold(c.name).contains(folded) || TextFolding::fold(c.region).contains(folded))
+            found.append(c);
+    }
+    return found;
+}
+
+QString PlaceSearch::foldedForSearch(const QString& text) {
+    QString s = TextFolding::fold(text);
+    s.replace(QChar(0x2212), '-');
+    s.replace(QChar(0x2013), '-');
+    s.remove(QChar(' '));
+    return s;
+}
+
+QList<City> PlaceSearch::searchZones(const QString& query, const QList<TimeZoneCatalog::Entry>& entries) {
+    const QString q = foldedForSearch(query);
+    QList<City> found;
+    for (const auto& e : entries) {
+        if (q.isEmpty() || foldedForSearch(e.city.name).contains(q) ||
+            std::any_of(e.keywords.begin(), e.keywords.end(),
+                        [&](const QString& k) { return foldedForSearch(k).contains(q); }))
+            found.append(e.city);
+    }
+    return found;
+}
+
+}  // namespace horlune

@@ -1,0 +1,200 @@
+#include "TimeZoneDatabase.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include <unicode/simpletz.h>
+#include <unicode/tznames.h>
+
+#include "IcuText.h"
+#include "IcuZoneBuilder.h"
+#include "SharedRuleBasedTimeZone.h"
+#include "SystemContext.h"
+#include "TimeZoneImpl.h"
+
+namespace horlune {
+namespace {
+
+// Identifiers become file paths: accept only what tz names are made of.
+bool isSafeIdentifier(const QString& id) {
+    if (id.isEmpty() || id.startsWith('/') || id.contains(QLatin1String("..")) ||
+        id.startsWith(QLatin1String("posix/")) || id.startsWith(QLatin1String("right/")))
+        return false;
+    return std::all_of(id.begin(), id.end(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == '/' || c == '_' || c == '-' || c == '+');
+    });
+}
+
+// ICU's CLDR 42 data maps some zones to metazones whose rules they have since left
+// (America/Ojinaga is on Central time, CLDR still calls it Mountain): compare our raw offset
+// with the metazone's reference zone over the months around today.
+bool cldrNamesContradictRules(const icu::UnicodeString& id, const icu::TimeZone& zone,
+                              const TimeZoneDatabase& db) {
+    UErrorCode st = U_ZERO_ERROR;
+    thread_local std::unique_ptr<icu::TimeZoneNames> names(
+        icu::TimeZoneNames::createInstance(icu::Locale::getRoot(), st));
+    if (!names) return false;
+    const double day = 86400000.0;
+    const double now = toUDate(SystemContext::current().now());
+    icu::UnicodeString lastMetazone;
+    std::optional<TimeZone> reference;
+    for (double t = now - 400 * day; t < now + 3 * 365 * day; t += 14 * day) {
+        icu::UnicodeString mz;
+        names->getMetaZoneID(id, t, mz);
+        if (mz.isEmpty()) continue;
+        if (mz != lastMetazone) {
+            lastMetazone = mz;
+            icu::UnicodeString golden;
+            names->getReferenceZoneID(mz, "001", golden);
+            std::string g;
+            reference = db.zone(QString::fromStdString(golden.toUTF8String(g)));
+        }
+        if (!reference) continue;
+        int32_t r1 = 0, d1 = 0, r2 = 0, d2 = 0;
+        zone.getOffset(t, false, r1, d1, st);
+        reference->impl().zone->getOffset(t, false, r2, d2, st);
+        if (U_SUCCESS(st) && r1 != r2) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TimeZoneDatabase::TimeZoneDatabase(QString tzdir) : tzdir_(std::move(tzdir)) {}
+TimeZoneDatabase::~TimeZoneDatabase() = default;
+
+TimeZoneDatabase& TimeZoneDatabase::shared() {
+    static TimeZoneDatabase db(qEnvironmentVariableIsEmpty("TZDIR") ? QStringLiteral("/usr/share/zoneinfo")
+                                                                    : qEnvironmentVariable("TZDIR"));
+    return db;
+}
+
+void TimeZoneDatabase::dropCacheIfDataChanged() const {
+    // Callers hold mutex_. A stat at most once a second keeps this off the hot path.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastStampCheck_ < std::chrono::seconds(1)) return;
+    lastStampCheck_ = now;
+    const QFileInfo info(tzdir_ + QStringLiteral("/tzdata.zi"));
+    const QString stamp = info.exists()
+                              ? info.lastModified().toString(Qt::ISODateWithMs) + QString::number(info.size())
+                              : QString();
+    if (stamp == dataStamp_) return;
+    if (!dataStamp_.isNull()) {
+        for (auto& [id, impl] : cache_) previous_[id] = impl;
+        cache_.clear();
+    }
+    dataStamp_ = stamp.isNull() ? QStringLiteral("") : stamp;
+}
+
+std::shared_ptr<const TimeZone::Impl> TimeZoneDatabase::load(const QString& identifier) const {
+    const QString path = tzdir_ + '/' + identifier;
+    if (!QFileInfo(path).isFile()) return nullptr;
+    try {
+        UErrorCode st = U_ZERO_ERROR;
+        const icu::UnicodeString id = toIcu(identifier);
+        std::shared_ptr<const icu::RuleBasedTimeZone> rules =
+            tz::makeIcuZone(id, tz::TzifData::readFile(QFile::encodeName(path).toStdString()), st);
+        if (U_FAILURE(st) || !rules) return nullptr;
+        auto impl = std::make_shared<TimeZone::Impl>();
+        impl->identifier = identifier;
+        impl->zone = std::make_unique<tz::SharedRuleBasedTimeZone>(id, std::move(rules));
+        impl->checkNames = true;
+        return impl;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::optional<TimeZone> TimeZoneDatabase::zone(const QString& identifier) const {
+    if (!isSafeIdentifier(identifier)) return std::nullopt;
+    {
+        std::lock_guard lock(mutex_);
+        dropCacheIfDataChanged();
+        if (auto it = cache_.find(identifier); it != cache_.end()) return TimeZone(it->second);
+    }
+    std::shared_ptr<const TimeZone::Impl> impl = load(identifier);
+    std::lock_guard lock(mutex_);
+    if (!impl) {
+        // After a tzdata update, keep the zone we had rather than lose it to a bad file.
+        if (auto it = previous_.find(identifier); it != previous_.end())
+            impl = it->second;
+        else
+            return std::nullopt;
+    }
+    return TimeZone(cache_.try_emplace(identifier, std::move(impl)).first->second);
+}
+
+TimeZone TimeZoneDatabase::currentZone() const {
+    if (auto z = zone(SystemContext::current().zoneIdentifier())) return *z;
+    if (auto z = zone(QStringLiteral("UTC"))) return *z;
+    return fixedOffsetZone(0);
+}
+
+QStringList TimeZoneDatabase::knownIdentifiers() const {
+    QStringList ids;
+    QFile zi(tzdir_ + QStringLiteral("/tzdata.zi"));
+    if (zi.open(QIODevice::ReadOnly)) {
+        while (!zi.atEnd()) {
+            const QByteArray line = zi.readLine();
+            if (line.startsWith("Z ") || line.startsWith("L ")) {
+                const QList<QByteArray> f = line.simplified().split(' ');
+                const QByteArray& name = line.startsWith("Z ") ? f.value(1) : f.value(2);
+                if (!name.isEmpty()) ids.append(QString::fromUtf8(name));
+            }
+        }
+    } else {
+        QDirIterator it(tzdir_, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString id = QDir(tzdir_).relativeFilePath(path);
+            if (isSafeIdentifier(id) && tz::TzifData::looksLikeTzif(QFile::encodeName(path).toStdString()))
+                ids.append(id);
+        }
+    }
+    ids.removeIf([](const QString& id) { return !isSafeIdentifier(id); });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+TimeZone TimeZoneDatabase::fixedOffsetZone(int seconds) {
+    static std::mutex mutex;
+    static std::unordered_map<int, std::shared_ptr<const TimeZone::Impl>> cache;
+    std::lock_guard lock(mutex);
+    if (auto it = cache.find(seconds); it != cache.end()) return TimeZone(it->second);
+    QString id = QStringLiteral("GMT");
+    if (seconds != 0) {
+        const int a = std::abs(seconds);
+        id += QString::asprintf("%c%02d%02d", seconds < 0 ? '-' : '+', a / 3600, a / 60 % 60);
+        if (a % 60) id += QString::asprintf("%02d", a % 60);
+    }
+    auto impl = std::make_shared<TimeZone::Impl>();
+    impl->identifier = id;
+    impl->zone = std::make_unique<icu::SimpleTimeZone>(seconds * 1000, toIcu(id));
+    return TimeZone(cache.emplace(seconds, std::move(impl)).first->second);
+}
+
+QString TimeZoneDatabase::version() const {
+    QFile zi(tzdir_ + QStringLiteral("/tzdata.zi"));
+    if (!zi.open(QIODevice::ReadOnly)) return {};
+    const QString line = QString::fromUtf8(zi.readLine(256)).trimmed();  // "# version 2025b"
+    return line.startsWith(QLatin1String("# version ")) ? line.mid(10) : QString();
+}
+
+const icu::TimeZone& TimeZone::Impl::namedZone() const {
+    std::call_once(namedOnce_, [this] {
+        if (!checkNames) return;
+        icu::UnicodeString id;
+        zone->getID(id);
+        if (!cldrNamesContradictRules(id, *zone, TimeZoneDatabase::shared())) return;
+        std::unique_ptr<icu::TimeZone> neutral(zone->clone());
+        neutral->setID(icu::UnicodeString(u"Etc/Unknown"));
+        named_ = std::move(neutral);
+    });
+    return named_ ? *named_ : *zone;
+}
+
+}  // namespace horlune

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "TimeZone.h"
+
+namespace horlune {
+
+// The system's tz database (/usr/share/zoneinfo), read through our TZif bridge so that ICU
+// computes with the rules the system has today rather than the copy built into ICU.
+class TimeZoneDatabase {
+public:
+    explicit TimeZoneDatabase(QString tzdir = QStringLiteral("/usr/share/zoneinfo"));
+    TimeZoneDatabase(const TimeZoneDatabase&) = delete;
+    TimeZoneDatabase& operator=(const TimeZoneDatabase&) = delete;
+    ~TimeZoneDatabase();
+
+    // The process-wide database over $TZDIR, else /usr/share/zoneinfo.
+    static TimeZoneDatabase& shared();
+
+    // Absent when the identifier names no readable TZif file of this database.
+    std::optional<TimeZone> zone(const QString& identifier) const;
+    // The system zone at the moment of the call; UTC when the system names none we can read.
+    TimeZone currentZone() const;
+    // Zone and link names of the database (never posix/, right/ or non-TZif files), sorted by
+    // code point, so "later one wins" rules over this list are reproducible.
+    QStringList knownIdentifiers() const;
+    // Constant offset, no daylight saving; identifier "GMT" or "GMT+0530" style.
+    static TimeZone fixedOffsetZone(int secondsEastOfUTC);
+    // The data's version ("2025b"), empty when unknown.
+    QString version() const;
+    const QString& directory() const { return tzdir_; }
+
+private:
+    std::shared_ptr<const TimeZone::Impl> load(const QString& identifier) const;
+    void dropCacheIfDataChanged() const;
+
+    QString tzdir_;
+    mutable std::mutex mutex_;
+    mutable std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> cache_;
+    // Zones of the data before an update, kept for identifiers whose new file fails to load.
+    mutable std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> previous_;
+    mutable QString dataStamp_;
+    mutable std::chrono::steady_clock::time_point lastStampCheck_{};
+};
+
+}  // namespace horlune
