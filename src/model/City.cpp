@@ -88,21 +88,23 @@ City City::localCity(const TimeZone& zone) {
     return City(zone.genericName(SystemContext::current().localeName()).value_or(id), QString(), id);
 }
 
+QList<City> City::makeAllPlaces(const QStringList& identifiers, const QString& locale) {
+    std::map<QString, City> byName;
+    for (const QString& id : identifiers) {
+        if (auto c = cityForZoneIdentifier(id)) byName.insert_or_assign(c->name, std::move(*c));
+    }
+    for (const City& c : builtInCities()) byName.insert_or_assign(c.name, c);
+    QList<City> list;
+    list.reserve(qsizetype(byName.size()));
+    for (auto& [name, city] : byName) list.append(std::move(city));
+    const LocalizedOrder order(locale);
+    std::sort(list.begin(), list.end(), [&](const City& a, const City& b) { return order(a.name, b.name); });
+    return list;
+}
+
 const QList<City>& City::allPlaces() {
-    static const QList<City> places = [] {
-        std::map<QString, City> byName;
-        for (const QString& id : TimeZoneDatabase::shared().knownIdentifiers()) {
-            if (auto c = cityForZoneIdentifier(id)) byName.insert_or_assign(c->name, std::move(*c));
-        }
-        for (const City& c : builtInCities()) byName.insert_or_assign(c.name, c);
-        QList<City> list;
-        list.reserve(qsizetype(byName.size()));
-        for (auto& [name, city] : byName) list.append(std::move(city));
-        const LocalizedOrder order(SystemContext::current().localeName());
-        std::sort(list.begin(), list.end(),
-                  [&](const City& a, const City& b) { return order(a.name, b.name); });
-        return list;
-    }();
+    static const QList<City> places =
+        makeAllPlaces(TimeZoneDatabase::shared().knownIdentifiers(), SystemContext::current().localeName());
     return places;
 }
 

@@ -40,6 +40,8 @@ struct City {
     static const QList<City>& builtInCities();
     // Built-in cities merged with those derived from every known identifier, sorted by name.
     static const QList<City>& allPlaces();
+    // What allPlaces holds, built afresh from the given identifiers and sorted for the locale.
+    static QList<City> makeAllPlaces(const QStringList& identifiers, const QString& locale);
     // "America/Argentina/Buenos_Aires" -> Buenos Aires in America; absent for single-piece
     // identifiers and for the Etc, SystemV, US, Canada, Mexico, Brazil and Chile trees.
     static std::optional<City> cityForZoneIdentifier(const QString& identifier);

@@ -16,7 +16,8 @@ const QString kOffsetRegion = QStringLiteral("Fixed offset \u00b7 no daylight sa
 
 }  // namespace
 
-QList<TimeZoneCatalog::Entry> TimeZoneCatalog::genericNameEntries(const QStringList& identifiers,
+QList<TimeZoneCatalog::Entry> TimeZoneCatalog::genericNameEntries(const TimeZoneDatabase& db,
+                                                                  const QStringList& identifiers,
                                                                   const QString& locale) {
     const auto& table = AbbreviationTable::entries();
     QSet<QString> canonical;
@@ -25,7 +26,6 @@ QList<TimeZoneCatalog::Entry> TimeZoneCatalog::genericNameEntries(const QStringL
     // Groups in order of first appearance, identifiers in database order.
     QList<std::pair<QString, QStringList>> groups;
     QHash<QString, qsizetype> groupIndex;
-    const TimeZoneDatabase& db = TimeZoneDatabase::shared();
     for (const QString& id : identifiers) {
         const auto zone = db.zone(id);
         if (!zone) continue;
@@ -82,9 +82,11 @@ QList<TimeZoneCatalog::Entry> TimeZoneCatalog::offsetEntries() {
 }
 
 const QList<TimeZoneCatalog::Entry>& TimeZoneCatalog::zoneEntries() {
-    static const QList<Entry> entries = genericNameEntries(TimeZoneDatabase::shared().knownIdentifiers(),
-                                                           SystemContext::current().localeName()) +
-                                        offsetEntries();
+    static const QList<Entry> entries = [] {
+        const TimeZoneDatabase& db = TimeZoneDatabase::shared();
+        return genericNameEntries(db, db.knownIdentifiers(), SystemContext::current().localeName()) +
+               offsetEntries();
+    }();
     return entries;
 }
 

@@ -6,6 +6,10 @@
 #include "City.h"
 
 namespace horlune {
+class TimeZoneDatabase;
+}
+
+namespace horlune {
 
 // Searchable zones: one entry per generic zone name ("Mountain Time") and one per whole-hour
 // UTC offset, each with the keywords the search matches besides the name.
@@ -23,8 +27,9 @@ public:
     // Built once, with the locale of the first call.
     static const QList<Entry>& zoneEntries();
 
-    // The two halves, for tests that pin the inputs.
-    static QList<Entry> genericNameEntries(const QStringList& identifiers, const QString& locale);
+    // The two halves, built afresh (tests and benchmarks pin the inputs).
+    static QList<Entry> genericNameEntries(const TimeZoneDatabase& database, const QStringList& identifiers,
+                                           const QString& locale);
     static QList<Entry> offsetEntries();
 };
 
