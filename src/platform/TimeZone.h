@@ -31,6 +31,8 @@ public:
     bool operator==(const TimeZone& other) const;
 
 private:
+    bool observesDaylightSavingNear(double udate) const;
+
     std::shared_ptr<const Impl> d_;
 };
 

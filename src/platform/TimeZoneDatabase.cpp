@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <unordered_map>
 
 #include <unicode/simpletz.h>
 #include <unicode/tznames.h>
@@ -63,7 +66,19 @@ bool cldrNamesContradictRules(const icu::UnicodeString& id, const icu::TimeZone&
 
 }  // namespace
 
-TimeZoneDatabase::TimeZoneDatabase(QString tzdir) : tzdir_(std::move(tzdir)) {}
+struct TimeZoneDatabase::Caches {
+    std::mutex mutex;
+    std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> zones;
+    // By canonical file path: a link shares its target's rules.
+    std::unordered_map<QString, std::shared_ptr<const icu::RuleBasedTimeZone>> rules;
+    // Zones of the data before an update, kept for identifiers whose new file fails to load.
+    std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> previous;
+    QString dataStamp;
+    std::chrono::steady_clock::time_point lastStampCheck{};
+};
+
+TimeZoneDatabase::TimeZoneDatabase(QString tzdir)
+    : tzdir_(std::move(tzdir)), c_(std::make_unique<Caches>()) {}
 TimeZoneDatabase::~TimeZoneDatabase() = default;
 
 TimeZoneDatabase& TimeZoneDatabase::shared() {
@@ -73,58 +88,70 @@ TimeZoneDatabase& TimeZoneDatabase::shared() {
 }
 
 void TimeZoneDatabase::dropCacheIfDataChanged() const {
-    // Callers hold mutex_. A stat at most once a second keeps this off the hot path.
+    // Callers hold c_->mutex. A stat at most once a second keeps this off the hot path.
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastStampCheck_ < std::chrono::seconds(1)) return;
-    lastStampCheck_ = now;
+    if (now - c_->lastStampCheck < std::chrono::seconds(1)) return;
+    c_->lastStampCheck = now;
     const QFileInfo info(tzdir_ + QStringLiteral("/tzdata.zi"));
     const QString stamp = info.exists()
                               ? info.lastModified().toString(Qt::ISODateWithMs) + QString::number(info.size())
                               : QString();
-    if (stamp == dataStamp_) return;
-    if (!dataStamp_.isNull()) {
-        for (auto& [id, impl] : cache_) previous_[id] = impl;
-        cache_.clear();
+    if (stamp == c_->dataStamp) return;
+    if (!c_->dataStamp.isNull()) {
+        for (auto& [id, impl] : c_->zones) c_->previous[id] = impl;
+        c_->zones.clear();
+        c_->rules.clear();
     }
-    dataStamp_ = stamp.isNull() ? QStringLiteral("") : stamp;
+    c_->dataStamp = stamp.isNull() ? QStringLiteral("") : stamp;
 }
 
 std::shared_ptr<const TimeZone::Impl> TimeZoneDatabase::load(const QString& identifier) const {
-    const QString path = tzdir_ + '/' + identifier;
-    if (!QFileInfo(path).isFile()) return nullptr;
-    try {
-        UErrorCode st = U_ZERO_ERROR;
-        const icu::UnicodeString id = toIcu(identifier);
-        std::shared_ptr<const icu::RuleBasedTimeZone> rules =
-            tz::makeIcuZone(id, tz::TzifData::readFile(QFile::encodeName(path).toStdString()), st);
-        if (U_FAILURE(st) || !rules) return nullptr;
-        auto impl = std::make_shared<TimeZone::Impl>();
-        impl->identifier = identifier;
-        impl->zone = std::make_unique<tz::SharedRuleBasedTimeZone>(id, std::move(rules));
-        impl->checkNames = true;
-        return impl;
-    } catch (const std::exception&) {
-        return nullptr;
+    const QFileInfo file(tzdir_ + '/' + identifier);
+    if (!file.isFile()) return nullptr;
+    // Links (US/Eastern, Asia/Calcutta) are symlinks to their zone: build each file's rules once.
+    const QString canonical = file.canonicalFilePath();
+    std::shared_ptr<const icu::RuleBasedTimeZone> rules;
+    {
+        std::lock_guard lock(c_->mutex);
+        if (auto it = c_->rules.find(canonical); it != c_->rules.end()) rules = it->second;
     }
+    const icu::UnicodeString id = toIcu(identifier);
+    if (!rules) {
+        try {
+            UErrorCode st = U_ZERO_ERROR;
+            rules =
+                tz::makeIcuZone(id, tz::TzifData::readFile(QFile::encodeName(canonical).toStdString()), st);
+            if (U_FAILURE(st) || !rules) return nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        std::lock_guard lock(c_->mutex);
+        rules = c_->rules.try_emplace(canonical, std::move(rules)).first->second;
+    }
+    auto impl = std::make_shared<TimeZone::Impl>();
+    impl->identifier = identifier;
+    impl->zone = std::make_unique<tz::SharedRuleBasedTimeZone>(id, std::move(rules));
+    impl->checkNames = true;
+    return impl;
 }
 
 std::optional<TimeZone> TimeZoneDatabase::zone(const QString& identifier) const {
     if (!isSafeIdentifier(identifier)) return std::nullopt;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(c_->mutex);
         dropCacheIfDataChanged();
-        if (auto it = cache_.find(identifier); it != cache_.end()) return TimeZone(it->second);
+        if (auto it = c_->zones.find(identifier); it != c_->zones.end()) return TimeZone(it->second);
     }
     std::shared_ptr<const TimeZone::Impl> impl = load(identifier);
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(c_->mutex);
     if (!impl) {
         // After a tzdata update, keep the zone we had rather than lose it to a bad file.
-        if (auto it = previous_.find(identifier); it != previous_.end())
+        if (auto it = c_->previous.find(identifier); it != c_->previous.end())
             impl = it->second;
         else
             return std::nullopt;
     }
-    return TimeZone(cache_.try_emplace(identifier, std::move(impl)).first->second);
+    return TimeZone(c_->zones.try_emplace(identifier, std::move(impl)).first->second);
 }
 
 TimeZone TimeZoneDatabase::currentZone() const {

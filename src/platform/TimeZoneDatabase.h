@@ -3,12 +3,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <chrono>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <unordered_map>
 
 #include "TimeZone.h"
 
@@ -43,13 +39,10 @@ private:
     std::shared_ptr<const TimeZone::Impl> load(const QString& identifier) const;
     void dropCacheIfDataChanged() const;
 
+    struct Caches;
+
     QString tzdir_;
-    mutable std::mutex mutex_;
-    mutable std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> cache_;
-    // Zones of the data before an update, kept for identifiers whose new file fails to load.
-    mutable std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> previous_;
-    mutable QString dataStamp_;
-    mutable std::chrono::steady_clock::time_point lastStampCheck_{};
+    std::unique_ptr<Caches> c_;
 };
 
 }  // namespace horlune
