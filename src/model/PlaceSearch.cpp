@@ -13,6 +13,16 @@ QString trimHorizontalSpace(const QString& s) {
     return s.mid(b, e - b);
 }
 
+// The lists searched are fixed for the process, so each of their texts is folded once
+// rather than on every keystroke.
+const QString& foldedOnce(const QString& text, QString (*fold)(const QString&)) {
+    thread_local QHash<QString, QString> memo[2];
+    auto& m = memo[fold == &PlaceSearch::foldedForSearch];
+    if (auto it = m.constFind(text); it != m.cend()) return *it;
+    if (m.size() > 50000) m.clear();
+    return *m.insert(text, fold(text));
+}
+
 }  // namespace
 
 QList<City> PlaceSearch::searchCities(const QString& query, const QList<City>& cities) {
@@ -21,7 +31,8 @@ QList<City> PlaceSearch::searchCities(const QString& query, const QList<City>& c
     const QString folded = TextFolding::fold(q);
     QList<City> found;
     for (const City& c : cities) {
-        if (TextFolding::fold(c.name).contains(folded) || TextFolding::fold(c.region).contains(folded))
+        if (foldedOnce(c.name, &TextFolding::fold).contains(folded) ||
+            foldedOnce(c.region, &TextFolding::fold).contains(folded))
             found.append(c);
     }
     return found;
@@ -39,9 +50,9 @@ QList<City> PlaceSearch::searchZones(const QString& query, const QList<TimeZoneC
     const QString q = foldedForSearch(query);
     QList<City> found;
     for (const auto& e : entries) {
-        if (q.isEmpty() || foldedForSearch(e.city.name).contains(q) ||
+        if (q.isEmpty() || foldedOnce(e.city.name, &foldedForSearch).contains(q) ||
             std::any_of(e.keywords.begin(), e.keywords.end(),
-                        [&](const QString& k) { return foldedForSearch(k).contains(q); }))
+                        [&](const QString& k) { return foldedOnce(k, &foldedForSearch).contains(q); }))
             found.append(e.city);
     }
     return found;
