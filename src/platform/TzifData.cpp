@@ -106,14 +106,14 @@ TzifData TzifData::parse(std::span<const unsigned char> bytes) {
     r.pos += v1len;
     Header h2 = readHeader(r);
     TzifData d = readBlock(r, h2, 8);
-    // Footer: "\n<TZ string>\n"
-    if (r.pos < bytes.size() && bytes[r.pos] == '\n') {
-        size_t b = r.pos + 1;
-        size_t e = b;
-        while (e < bytes.size() && bytes[e] != '\n') ++e;
-        if (e == bytes.size()) throw std::runtime_error("TZif: unterminated footer");
-        d.footer.assign(reinterpret_cast<const char*>(&bytes[b]), e - b);
-    }
+    // Footer: "\n<TZ string>\n", mandatory from v2 on. A file cut right after the data block would
+    // otherwise pass, and lose every rule after its last listed transition.
+    if (r.pos >= bytes.size() || bytes[r.pos] != '\n') throw std::runtime_error("TZif: missing footer");
+    size_t b = r.pos + 1;
+    size_t e = b;
+    while (e < bytes.size() && bytes[e] != '\n') ++e;
+    if (e == bytes.size()) throw std::runtime_error("TZif: unterminated footer");
+    d.footer.assign(reinterpret_cast<const char*>(&bytes[b]), e - b);
     return d;
 }
 
