@@ -23,7 +23,6 @@ std::unique_ptr<icu::GregorianCalendar> makeCalendar(const TimeZone& zone) {
     cal->setGregorianChange(-std::numeric_limits<double>::max(), st);
     cal->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
     cal->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
-    cal->setLenient(false);
     return cal;
 }
 
@@ -67,8 +66,25 @@ DateComponents GregorianCalendar::components(Instant t) const {
 }
 
 std::optional<Instant> GregorianCalendar::instant(const DateComponents& c) const {
-    auto& cal = *s_->cal;
+    // Out-of-range fields are refused here; a strict calendar in the zone itself would also
+    // refuse the wall times a daylight-saving change skips, which must resolve instead.
+    thread_local std::unique_ptr<icu::GregorianCalendar> strict = [] {
+        auto gmt = makeCalendar(TimeZoneDatabase::fixedOffsetZone(0));
+        gmt->setLenient(false);
+        return gmt;
+    }();
     UErrorCode st = U_ZERO_ERROR;
+    strict->clear();
+    strict->set(UCAL_EXTENDED_YEAR, c.year);
+    strict->set(UCAL_MONTH, c.month - 1);
+    strict->set(UCAL_DATE, c.day);
+    strict->set(UCAL_HOUR_OF_DAY, c.hour);
+    strict->set(UCAL_MINUTE, c.minute);
+    strict->set(UCAL_SECOND, c.second);
+    strict->getTime(st);
+    if (U_FAILURE(st)) return std::nullopt;
+
+    auto& cal = *s_->cal;
     cal.clear();
     cal.set(UCAL_EXTENDED_YEAR, c.year);
     cal.set(UCAL_MONTH, c.month - 1);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "QtPrinting.h"
+
 #include "platform/SystemContext.h"
 
 namespace horlune::test {

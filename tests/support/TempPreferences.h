@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "QtPrinting.h"
+
 #include "platform/PreferencesStore.h"
 
 namespace horlune::test {
