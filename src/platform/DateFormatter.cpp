@@ -103,7 +103,7 @@ QString DateFormatter::text(const QString& locale, const TimeZone& zone, const Q
 
 QString DateFormatter::rangeText(const QString& locale, const TimeZone& zone, const QString& skeleton,
                                  Instant from, Instant to) {
-    const GregorianCalendar cal(zone);
+    const GregorianCalendar& cal = GregorianCalendar::shared(zone);
     DateComponents a = cal.components(from), b = cal.components(to);
     a.second = b.second = 0;
     if (a == b && std::abs(to - from) >= 1)
@@ -144,7 +144,7 @@ QString DateFormatter::relativeText(Instant t, Instant now, const QString& local
 
     // From a whole day on, count the boundaries between the two calendar days; the first
     // non-zero unit wins.
-    const GregorianCalendar cal(zone);
+    const GregorianCalendar& cal = GregorianCalendar::shared(zone);
     if (cal.daysBetween(std::min(t, now), std::max(t, now)) > 0) {
         UErrorCode cst = U_ZERO_ERROR;
         icu::GregorianCalendar c(zone.impl().cloneZone(), icu::Locale::getRoot(), cst);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <unicode/gregocal.h>
 
@@ -122,13 +123,29 @@ int GregorianCalendar::daysBetween(Instant from, Instant to) const {
 }
 
 int GregorianCalendar::calendarDaysBetween(Instant from, Instant to) const {
-    // Both civil dates as midnights of a zone without daylight saving, where days are 86400 s.
-    thread_local GregorianCalendar gmt(TimeZoneDatabase::fixedOffsetZone(0));
-    DateComponents a = components(from), b = components(to);
+    return daysBetweenDates(components(from), components(to));
+}
+
+int GregorianCalendar::daysBetweenDates(DateComponents a, DateComponents b) {
+    // Both dates as midnights of a zone without daylight saving, where days are 86400 s.
+    const GregorianCalendar& gmt = shared(TimeZoneDatabase::fixedOffsetZone(0));
     a.hour = a.minute = a.second = b.hour = b.minute = b.second = 0;
     const auto ta = gmt.instant(a), tb = gmt.instant(b);
     if (!ta || !tb) return 0;
     return int(std::lround((*tb - *ta) / 86400.0));
+}
+
+const GregorianCalendar& GregorianCalendar::shared(const TimeZone& zone) {
+    thread_local std::unordered_map<const TimeZone::Impl*, std::unique_ptr<GregorianCalendar>> cache;
+    auto& slot = cache[&zone.impl()];
+    if (!slot) {
+        if (cache.size() > 256) {
+            cache.clear();
+            return *cache.emplace(&zone.impl(), std::make_unique<GregorianCalendar>(zone)).first->second;
+        }
+        slot = std::make_unique<GregorianCalendar>(zone);
+    }
+    return *slot;
 }
 
 std::optional<Instant> GregorianCalendar::addingDays(Instant t, int days) const {

@@ -25,6 +25,8 @@ struct DateComponents {
 class GregorianCalendar {
 public:
     explicit GregorianCalendar(const TimeZone& zone);
+    // One calendar per zone and thread, kept for redraws that ask many times a second.
+    static const GregorianCalendar& shared(const TimeZone& zone);
     GregorianCalendar(const GregorianCalendar& other);
     GregorianCalendar& operator=(const GregorianCalendar& other);
     ~GregorianCalendar();
@@ -41,6 +43,8 @@ public:
     int daysBetween(Instant from, Instant to) const;
     // Calendar days from the day of `from` to the day of `to` in this zone.
     int calendarDaysBetween(Instant from, Instant to) const;
+    // Days from one civil date to another (times of day are ignored).
+    static int daysBetweenDates(DateComponents from, DateComponents to);
     std::optional<Instant> addingDays(Instant t, int days) const;
 
 private:

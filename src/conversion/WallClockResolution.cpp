@@ -1,0 +1,76 @@
+#include "WallClockResolution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "clocks/ClockTexts.h"
+#include "platform/DateFormatter.h"
+#include "platform/GregorianCalendar.h"
+#include "platform/TimeZoneDatabase.h"
+
+namespace horlune {
+
+const TimeZone& WallClockResolution::wallClockZone() {
+    static const TimeZone zone = TimeZoneDatabase::fixedOffsetZone(0);
+    return zone;
+}
+
+WallClockResolution WallClockResolution::resolve(Instant w, const TimeZone& zone) {
+    // A real instant for the reading lies within a day of the carrier, so these are the
+    // offsets in force just before and just after any change near it.
+    const int o1 = zone.secondsFromUTC(w - 86400);
+    const int o2 = zone.secondsFromUTC(w + 86400);
+    Instant found[2];
+    int n = 0;
+    for (int o : o1 == o2 ? std::initializer_list<int>{o1} : std::initializer_list<int>{o1, o2}) {
+        // The reading really occurs with this offset only if the zone has it at that instant.
+        if (zone.secondsFromUTC(w - o) == o) found[n++] = w - o;
+    }
+    if (n == 0) return makeSkipped(w - o1);
+    if (n == 1) return makeExact(found[0]);
+    return makeRepeated(std::min(found[0], found[1]), std::max(found[0], found[1]));
+}
+
+std::pair<Instant, RepeatedTimeChoice> WallClockResolution::wallClock(Instant t, const TimeZone& zone) {
+    const DateComponents c = GregorianCalendar::shared(zone).components(t);
+    const Instant w = GregorianCalendar::shared(wallClockZone()).instant(c).value_or(t);
+    const WallClockResolution r = resolve(w, zone);
+    const bool second = r.kind == Kind::repeated && std::abs(t - r.second) < 1;
+    return {w, second ? RepeatedTimeChoice::second : RepeatedTimeChoice::first};
+}
+
+Instant WallClockResolution::instant(RepeatedTimeChoice choice) const {
+    switch (kind) {
+        case Kind::exact:
+            return exact;
+        case Kind::skipped:
+            return shown;
+        case Kind::repeated:
+            return choice == RepeatedTimeChoice::second ? second : first;
+    }
+    return exact;
+}
+
+std::optional<QString> WallClockResolution::notice(Instant w, const City& city, const QString& locale) const {
+    if (kind == Kind::exact) return std::nullopt;
+    const QString time = noticeTimeText(w, wallClockZone(), locale);
+    const QString day = noticeDayText(w, locale);
+    if (kind == Kind::skipped) {
+        return time + QStringLiteral(" doesn't exist in ") + city.displayName() + QStringLiteral(" on ") +
+               day + QStringLiteral(": clocks spring forward. Showing ") +
+               noticeTimeText(shown, city.timeZone(), locale) + QStringLiteral(".");
+    }
+    return time + QStringLiteral(" happens twice in ") + city.displayName() + QStringLiteral(" on ") + day +
+           QStringLiteral(": clocks fall back.");
+}
+
+QString WallClockResolution::noticeTimeText(Instant t, const TimeZone& zone, const QString& locale) {
+    const ClockTime c = ClockTexts::clockTimeText(t, zone, locale);
+    return c.dayPeriod ? c.time + ' ' + *c.dayPeriod : c.time;
+}
+
+QString WallClockResolution::noticeDayText(Instant w, const QString& locale) {
+    return DateFormatter::text(locale, wallClockZone(), QStringLiteral("MMMd"), w);
+}
+
+}  // namespace horlune
