@@ -22,8 +22,10 @@ WallClockResolution WallClockResolution::resolve(Instant w, const TimeZone& zone
     const int o2 = zone.secondsFromUTC(w + 86400);
     Instant found[2];
     int n = 0;
-    for (int o : o1 == o2 ? std::initializer_list<int>{o1} : std::initializer_list<int>{o1, o2}) {
+    const int offsets[2] = {o1, o2};
+    for (int k = 0; k < (o1 == o2 ? 1 : 2); ++k) {
         // The reading really occurs with this offset only if the zone has it at that instant.
+        const int o = offsets[k];
         if (zone.secondsFromUTC(w - o) == o) found[n++] = w - o;
     }
     if (n == 0) return makeSkipped(w - o1);
