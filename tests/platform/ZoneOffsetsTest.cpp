@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,8 @@ std::optional<int64_t> parseUt(const QList<QByteArray>& w) {
 }
 
 QProcess* startZdump(const QStringList& args, const QString& tzdir) {
+    EXPECT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zdump")).isEmpty())
+        << "these checks need glibc's zdump as the reference reader";
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZDIR"), tzdir);
