@@ -1,0 +1,252 @@
+#include "ConversionState.h"
+
+#include <cmath>
+
+#include "TimerPendingCall.h"
+#include "model/ClockStore.h"
+#include "platform/GregorianCalendar.h"
+#include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
+
+namespace horlune {
+namespace {
+
+Instant minuteOf(Instant t) {
+    return std::floor(t / 60.0) * 60.0;
+}
+
+}  // namespace
+
+ConversionState::ConversionState(ClockStore& store, std::unique_ptr<PendingCall> digitsExpiry,
+                                 std::unique_ptr<PendingCall> recording, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      digitsExpiry_(digitsExpiry ? std::move(digitsExpiry) : std::make_unique<TimerPendingCall>()),
+      recording_(recording ? std::move(recording) : std::make_unique<TimerPendingCall>()),
+      enteredWallClock_(SystemContext::current().now()) {
+    lastKey_ = recordKey();
+    // Removing or renaming the reference city changes what the clocks show.
+    connect(&store_, &ClockStore::citiesChanged, this, &ConversionState::update);
+}
+
+ConversionState::~ConversionState() = default;
+
+std::optional<City> ConversionState::referenceCity() const {
+    const auto& cities = store_.cities();
+    if (cities.isEmpty()) return std::nullopt;
+    if (referenceCityID_) {
+        for (const City& c : cities)
+            if (c.id() == *referenceCityID_) return c;
+    }
+    return cities.first();
+}
+
+TimeZone ConversionState::referenceZone() const {
+    if (auto city = referenceCity()) return city->timeZone();
+    return TimeZoneDatabase::shared().currentZone();
+}
+
+WallClockResolution ConversionState::resolution() const {
+    return WallClockResolution::resolve(enteredWallClock_, referenceZone());
+}
+
+Instant ConversionState::displayedInstant() const {
+    return resolution().instant(repeatedChoice_);
+}
+
+QList<CityClock> ConversionState::clocks(Instant now) const {
+    QList<CityClock> out;
+    if (!isConverting_) {
+        const TimeZone system = TimeZoneDatabase::shared().currentZone();
+        for (const City& c : store_.cities()) out.append(CityClock{c, now, system, false, false});
+        return out;
+    }
+    const auto reference = referenceCity();
+    const TimeZone zone = referenceZone();
+    const Instant shown = displayedInstant();
+    for (const City& c : store_.cities())
+        out.append(CityClock{c, shown, zone, true, reference && reference->id() == c.id()});
+    return out;
+}
+
+std::optional<Instant> ConversionState::displayedDate() const {
+    if (!isConverting_) return std::nullopt;
+    return minuteOf(displayedInstant());
+}
+
+RecordKey ConversionState::recordKey() const {
+    const auto reference = referenceCity();
+    return {isConverting_, displayedInstant(), reference ? std::optional(reference->id()) : std::nullopt};
+}
+
+void ConversionState::update() {
+    const RecordKey key = recordKey();
+    if (key != lastKey_) {
+        lastKey_ = key;
+        if (key.isConverting)
+            recording_->start(kRecordingDelay, [this] { recordCheckedTime(); });
+        else
+            recording_->cancel();
+    }
+    Q_EMIT changed();
+}
+
+void ConversionState::setWallClock(Instant t, const TimeZone& zone) {
+    const auto [w, choice] = WallClockResolution::wallClock(t, zone);
+    enteredWallClock_ = w;
+    repeatedChoice_ = choice;
+}
+
+void ConversionState::setEnteredWallClock(Instant wallClock) {
+    if (wallClock == enteredWallClock_) return;
+    enteredWallClock_ = wallClock;
+    update();
+}
+
+void ConversionState::setRepeatedChoice(RepeatedTimeChoice choice) {
+    if (choice == repeatedChoice_) return;
+    repeatedChoice_ = choice;
+    update();
+}
+
+void ConversionState::startConverting(std::optional<City> city) {
+    if (!city) city = referenceCity();
+    referenceCityID_ = city ? std::optional(city->id()) : std::nullopt;
+    const Instant t = minuteOf(SystemContext::current().now());
+    setWallClock(t, city ? city->timeZone() : TimeZoneDatabase::shared().currentZone());
+    // Starting alone never writes to Recent.
+    lastRecordedDate_ = t;
+    isConverting_ = true;
+    update();
+}
+
+void ConversionState::stopConverting() {
+    recordCheckedTime();
+    isConverting_ = false;
+    update();
+}
+
+void ConversionState::selectReference(const City& city) {
+    const Instant t = displayedInstant();
+    referenceCityID_ = city.id();
+    setWallClock(t, city.timeZone());
+    update();
+}
+
+void ConversionState::chooseReferenceKeepingTime(const City& city) {
+    const auto& cities = store_.cities();
+    const auto it =
+        std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
+    if (it == cities.end()) return;
+    const Instant entered = enteredWallClock_;
+    referenceCityID_ = it->id();
+    enteredWallClock_ = entered;
+    repeatedChoice_ = RepeatedTimeChoice::first;
+    update();
+}
+
+void ConversionState::shiftHours(int hours) {
+    setWallClock(displayedInstant() + hours * 3600.0, referenceZone());
+    update();
+}
+
+void ConversionState::applyTypedTime(int hour, int minute) {
+    if (!isConverting_) {
+        const auto& cities = store_.cities();
+        startConverting(cities.isEmpty() ? std::nullopt : std::optional(cities.first()));
+    }
+    if (auto w = GregorianCalendar::shared(WallClockResolution::wallClockZone())
+                     .settingTimeOfDay(enteredWallClock_, hour, minute, 0))
+        enteredWallClock_ = *w;
+    repeatedChoice_ = RepeatedTimeChoice::first;
+    update();
+}
+
+void ConversionState::recordCheckedTime() {
+    if (!isConverting_) return;
+    const auto reference = referenceCity();
+    if (!reference) return;
+    const Instant t = displayedInstant();
+    if (lastRecordedDate_ == t) return;
+    store_.record(t, *reference, SystemContext::current().now());
+    lastRecordedDate_ = t;
+}
+
+void ConversionState::addToCalendar() {
+    const TimeZone system = TimeZoneDatabase::shared().currentZone();
+    if (isConverting_) {
+        recordCheckedTime();
+        Q_EMIT draftRequested(EventDraft::forConversion(displayedInstant(), referenceCity(), system));
+    } else {
+        Q_EMIT draftRequested(EventDraft::forNow(SystemContext::current().now(), store_.cities(), system));
+    }
+}
+
+void ConversionState::selectHistoryEntry(const CheckedTime& entry) {
+    std::optional<City> city;
+    for (const City& c : store_.cities()) {
+        if (c.id() == entry.city.id()) {
+            city = c;
+            break;
+        }
+    }
+    if (!city) city = referenceCity();
+    referenceCityID_ = city ? std::optional(city->id()) : std::nullopt;
+    setWallClock(entry.date, city ? city->timeZone() : TimeZoneDatabase::shared().currentZone());
+    lastRecordedDate_ = entry.date;
+    isConverting_ = true;
+    update();
+}
+
+void ConversionState::addHistoryEntryToCalendar(const CheckedTime& entry) {
+    Q_EMIT draftRequested(EventDraft::forCheckedTime(entry));
+}
+
+std::optional<std::pair<int, int>> ConversionState::parseTypedTime(const QString& text) {
+    if (text.isEmpty() || text.size() > 4) return std::nullopt;
+    int v = 0;
+    for (QChar c : text) {
+        const int d = c.digitValue();
+        if (d < 0) return std::nullopt;
+        v = v * 10 + d;
+    }
+    // One or two digits are an hour; three or four end in the minutes.
+    const int hour = text.size() <= 2 ? v : v / 100;
+    const int minute = text.size() <= 2 ? 0 : v % 100;
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return std::pair(hour, minute);
+}
+
+void ConversionState::setTypedDigits(const QString& digits) {
+    typedDigits_ = digits;
+    if (typedDigits_.isEmpty()) {
+        digitsExpiry_->cancel();
+        return;
+    }
+    digitsExpiry_->start(kTypedDigitsExpiry, [this] { typedDigits_.clear(); });
+}
+
+void ConversionState::applyTypedDigits() {
+    if (auto time = parseTypedTime(typedDigits_)) applyTypedTime(time->first, time->second);
+}
+
+bool ConversionState::handleDigitKey(const QString& text) {
+    const bool isDigitKey =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!isDigitKey || store_.cities().isEmpty()) return false;
+    QString digits = typedDigits_.size() > 3 ? QString() : typedDigits_;
+    for (QChar c : text)
+        if (c.isNumber()) digits += c;
+    setTypedDigits(digits.left(4));
+    applyTypedDigits();
+    return true;
+}
+
+bool ConversionState::handleDeleteKey() {
+    if (typedDigits_.isEmpty()) return false;
+    setTypedDigits(typedDigits_.chopped(1));
+    applyTypedDigits();
+    return true;
+}
+
+}  // namespace horlune
