@@ -1,5 +1,6 @@
 #include "TimeZoneDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,8 +24,9 @@ namespace {
 
 // Identifiers become file paths: accept only what tz names are made of.
 bool isSafeIdentifier(const QString& id) {
-    if (id.isEmpty() || id.startsWith('/') || id.contains(QLatin1String("..")) ||
-        id.startsWith(QLatin1String("posix/")) || id.startsWith(QLatin1String("right/")))
+    if (id.isEmpty() || id.startsWith('/') || id.endsWith('/') || id.contains(QLatin1String("..")) ||
+        id.contains(QLatin1String("//")) || id.startsWith(QLatin1String("posix/")) ||
+        id.startsWith(QLatin1String("right/")))
         return false;
     return std::all_of(id.begin(), id.end(), [](QChar c) {
         return c.unicode() < 128 && (c.isLetterOrNumber() || c == '/' || c == '_' || c == '-' || c == '+');
@@ -41,7 +43,8 @@ bool cldrNamesContradictRules(const icu::UnicodeString& id, const icu::TimeZone&
         icu::TimeZoneNames::createInstance(icu::Locale::getRoot(), st));
     if (!names) return false;
     const double day = 86400000.0;
-    const double now = toUDate(SystemContext::current().now());
+    // The real clock, not the pinned one: this is about the data on this machine, decided once.
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
     icu::UnicodeString lastMetazone;
     std::optional<TimeZone> reference;
     for (double t = now - 400 * day; t < now + 3 * 365 * day; t += 14 * day) {
@@ -177,6 +180,8 @@ QStringList TimeZoneDatabase::knownIdentifiers() const {
         while (it.hasNext()) {
             const QString path = it.next();
             const QString id = QDir(tzdir_).relativeFilePath(path);
+            // posixrules and localtime are files of the tree, not zones of the database.
+            if (id == QLatin1String("posixrules") || id == QLatin1String("localtime")) continue;
             if (isSafeIdentifier(id) && tz::TzifData::looksLikeTzif(QFile::encodeName(path).toStdString()))
                 ids.append(id);
         }

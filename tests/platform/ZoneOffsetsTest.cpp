@@ -327,6 +327,8 @@ TEST(TimeZoneDatabase, RejectsUnknownAndUnsafeIdentifiers) {
         "Europe/../Europe/Berlin",
         "posix/Europe/Berlin",
         "right/Europe/Berlin",
+        "Europe//Berlin",  // would load, under a second name for Berlin
+        "Europe/Berlin/",
         "Europe/Berlin\n",
         " Europe/Berlin",
         "",
