@@ -4,7 +4,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 section() {
-    printf '\n==== %s ====\n' "$*"
+    printf '\n==== %s ==== (%ds)\n' "$*" "$SECONDS"
 }
 
 # configure DIR [cmake args...]: configure the tree into DIR (relative to the root).
@@ -18,6 +18,21 @@ build() {
     local dir=$1
     shift
     cmake --build "$ROOT/$dir" -j"$JOBS" "$@"
+}
+
+# run_ctest DIR: runs the tests built in DIR, keeping ctest's output in DIR/ctest.log.
+run_ctest() {
+    (cd "$ROOT/$1" && ctest --output-on-failure -j"$JOBS" 2>&1 | tee ctest.log)
+}
+
+# passed_tests DIR...: how many tests passed in the last run_ctest of each DIR, summed.
+passed_tests() {
+    local total=0 dir n
+    for dir in "$@"; do
+        n=$(sed -n 's/^.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$ROOT/$dir/ctest.log" | tail -n 1)
+        total=$((total + ${n:-0}))
+    done
+    echo "$total"
 }
 
 # Sanitizer settings for anything built with -fsanitize=address,undefined: every finding fails.
