@@ -1,0 +1,54 @@
+#include "TextStyles.h"
+
+#include <QApplication>
+#include <cmath>
+
+namespace horlune {
+
+QFont TextStyles::body() {
+    return QApplication::font();
+}
+
+QFont TextStyles::headline() {
+    QFont f = body();
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QFont TextStyles::subheadline() {
+    QFont f = body();
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
+    return f;
+}
+
+QFont TextStyles::callout() {
+    return subheadline();
+}
+
+QFont TextStyles::withMonospacedDigits(QFont font) {
+    // The desktop's sans fonts (Cantarell, DejaVu, Noto) already draw tabular digits, and
+    // Qt 6.4 has no way to ask for the OpenType feature.
+    return font;
+}
+
+QFont TextStyles::system(double size, QFont::Weight weight) {
+    QFont f = body();
+    f.setPixelSize(std::max(1, int(std::lround(size))));
+    f.setWeight(weight);
+    return f;
+}
+
+QColor TextStyles::secondary(const QPalette& palette) {
+    QColor c = palette.color(QPalette::WindowText);
+    c.setAlphaF(0.6);
+    return c;
+}
+
+QColor TextStyles::orange() {
+    return QColor(255, 149, 0);
+}
+QColor TextStyles::yellow() {
+    return QColor(255, 204, 0);
+}
+
+}  // namespace horlune
