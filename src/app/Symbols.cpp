@@ -1,0 +1,50 @@
+#include "Symbols.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+
+namespace horlune {
+
+QString Symbols::themeName(const QString& symbol) {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("clock"), QStringLiteral("preferences-system-time-symbolic")},
+        {QStringLiteral("clock.arrow.2.circlepath"), QStringLiteral("document-open-recent-symbolic")},
+        {QStringLiteral("plus"), QStringLiteral("list-add-symbolic")},
+        {QStringLiteral("sidebar.trailing"), QStringLiteral("sidebar-show-right-symbolic")},
+        {QStringLiteral("globe"), QStringLiteral("web-browser-symbolic")},
+        {QStringLiteral("calendar.badge.plus"), QStringLiteral("appointment-new-symbolic")},
+        {QStringLiteral("chevron.left"), QStringLiteral("go-previous-symbolic")},
+        {QStringLiteral("chevron.right"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning-symbolic")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find-symbolic")},
+        {QStringLiteral("trash"), QStringLiteral("user-trash-symbolic")},
+        {QStringLiteral("pencil"), QStringLiteral("document-edit-symbolic")},
+        {QStringLiteral("arrow.uturn.backward"), QStringLiteral("edit-undo-symbolic")},
+    };
+    return names.value(symbol);
+}
+
+QIcon Symbols::icon(const QString& symbol, const QColor& color) {
+    QIcon source = QIcon::fromTheme(themeName(symbol));
+    const QString ownDrawing = QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
+    if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);
+    if (source.isNull()) return {};
+
+    // Keep the shape, replace the colour: symbolic icons come in one grey.
+    QIcon tinted;
+    for (int size : {16, 22, 24, 32, 48}) {
+        for (qreal dpr : {1.0, 2.0}) {
+            QPixmap pixmap = source.pixmap(QSize(size, size), dpr);
+            if (pixmap.isNull()) continue;
+            QPainter p(&pixmap);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(pixmap.rect(), color);
+            p.end();
+            tinted.addPixmap(pixmap);
+        }
+    }
+    return tinted;
+}
+
+}  // namespace horlune
