@@ -1,0 +1,270 @@
+// Wall-clock resolution around every offset change of every system zone from 1970 to 2037.
+// The changes come from glibc's zdump rather than from our bridge, so that a bridge fault
+// cannot hide itself by moving the readings along with the offsets.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "conversion/WallClockResolution.h"
+#include "platform/TimeZoneDatabase.h"
+
+namespace horlune {
+namespace {
+
+struct Change {
+    int64_t unix;  // first second of the new offset
+    int before, after;
+};
+
+using Kind = WallClockResolution::Kind;
+using Choice = RepeatedTimeChoice;
+
+// Two changes this close share the day either side of a reading that resolve() samples.
+constexpr int64_t kCrowdedWithin = 2 * 86400;
+
+QString isoUtc(double unix) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(unix * 1000)), Qt::UTC)
+        .toString(Qt::ISODateWithMs);
+}
+
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + int64_t(doe) - 719468;
+}
+
+// "Europe/Berlin  Sun Apr  6 00:59:59 1980 UT = ... isdst=0 gmtoff=3600" -> (zone, unix, gmtoff).
+struct VerboseLine {
+    QString zone;
+    int64_t unix;
+    int gmtoff;
+};
+
+std::optional<VerboseLine> parseVerboseLine(const QByteArray& line) {
+    static const QByteArray months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const QList<QByteArray> w = line.simplified().split(' ');
+    const qsizetype g = line.lastIndexOf("gmtoff=");
+    if (w.size() < 8 || w[6] != "UT" || w[7] != "=" || g < 0 || w[2].size() != 3) return std::nullopt;
+    const qsizetype m = months.indexOf(w[2]);
+    const QList<QByteArray> hms = w[4].split(':');
+    bool ok[6] = {};
+    const int day = w[3].toInt(&ok[0]), year = w[5].toInt(&ok[1]);
+    const int h = hms.value(0).toInt(&ok[2]), mi = hms.value(1).toInt(&ok[3]), s = hms.value(2).toInt(&ok[4]);
+    const int off = line.mid(g + 7).trimmed().toInt(&ok[5]);
+    for (bool b : ok)
+        if (!b) return std::nullopt;
+    if (m < 0 || m % 3 || hms.size() != 3) return std::nullopt;
+    const int64_t unix =
+        daysFromCivil(year, unsigned(m / 3 + 1), unsigned(day)) * 86400 + h * 3600 + mi * 60 + s;
+    return VerboseLine{QString::fromLatin1(w[0]), unix, off};
+}
+
+// zdump -v prints each change as the pair of lines at T-1 and T; anything else is an error
+// text, so a change in zdump's format fails loudly instead of leaving nothing to check.
+QString parseVerbose(const QByteArray& out, std::map<QString, std::vector<Change>>& changes) {
+    std::optional<VerboseLine> pending;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.isEmpty() || line.endsWith("NULL")) continue;
+        const auto v = parseVerboseLine(line);
+        if (!v) return QStringLiteral("unreadable zdump line: ") + QString::fromLatin1(line);
+        if (pending && pending->zone == v->zone && pending->unix + 1 == v->unix) {
+            changes[v->zone].push_back({v->unix, pending->gmtoff, v->gmtoff});
+            pending.reset();
+        } else if (pending) {
+            return QStringLiteral("unpaired zdump line for ") + pending->zone;
+        } else {
+            pending = v;
+        }
+    }
+    return pending ? QStringLiteral("unpaired zdump line for ") + pending->zone : QString();
+}
+
+// Output goes to a file: a full pipe would stall one process while we wait on the other.
+QProcess* startZdump(const QStringList& zones, const QString& tzdir, const QString& outputFile) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZDIR"), tzdir);
+    p->setProcessEnvironment(env);
+    p->setStandardOutputFile(outputFile);
+    p->start(QStringLiteral("zdump"),
+             QStringList{QStringLiteral("-v"), QStringLiteral("-c"), QStringLiteral("1970,2038")} + zones);
+    return p;
+}
+
+// One resolution to check: the reading and what it must resolve to.
+struct ReadingCase {
+    Instant w;
+    WallClockResolution want;
+};
+
+// The cases a change gives: in a gap every reading is missing and shows the instant the old
+// offset would give it; in an overlap every reading has both offsets' instants.
+std::vector<ReadingCase> readingCases(const Change& c) {
+    const Instant t = fromUnixSeconds(double(c.unix));
+    const int lo = std::min(c.before, c.after), width = std::abs(c.after - c.before);
+    std::vector<ReadingCase> out;
+    if (width == 0) return out;
+    for (int k : {0, width / 2, width - 1}) {
+        const Instant w = t + lo + k;
+        out.push_back({w, c.after > c.before ? WallClockResolution::makeSkipped(w - c.before)
+                                             : WallClockResolution::makeRepeated(w - c.before, w - c.after)});
+    }
+    return out;
+}
+
+// Instants whose reading, resolved and taken at the occurrence wallClock() names, must give
+// back the instant to the second: both sides of the change, fractions of a second, and in an
+// overlap both occurrences of its first, middle and last readings.
+std::vector<Instant> roundTripInstants(const Change& c) {
+    const Instant t = fromUnixSeconds(double(c.unix));
+    std::vector<Instant> out = {t - 1, t, t + 1, t - 0.5, t + 0.25};
+    const int width = c.before - c.after;
+    if (width > 0) {
+        for (int k : {width, width / 2, 1}) {
+            out.push_back(t - k);
+            out.push_back(t - k + width);
+        }
+        out.push_back(t - 1 + 0.75);
+        out.push_back(t - 1 + width + 0.75);
+    }
+    return out;
+}
+
+QString describe(const WallClockResolution& r) {
+    switch (r.kind) {
+        case Kind::exact:
+            return QStringLiteral("exact %1").arg(isoUtc(toUnixSeconds(r.exact)));
+        case Kind::skipped:
+            return QStringLiteral("skipped, shown %1").arg(isoUtc(toUnixSeconds(r.shown)));
+        case Kind::repeated:
+            return QStringLiteral("repeated %1 / %2")
+                .arg(isoUtc(toUnixSeconds(r.first)), isoUtc(toUnixSeconds(r.second)));
+    }
+    return {};
+}
+
+QString changeText(const QString& id, const Change& c) {
+    return QStringLiteral("%1 %2 %3->%4").arg(id, isoUtc(double(c.unix))).arg(c.before).arg(c.after);
+}
+
+TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
+    const TimeZoneDatabase& db = TimeZoneDatabase::shared();
+    const QStringList ids = db.knownIdentifiers();
+    ASSERT_GT(ids.size(), 300);
+
+    // Links are the same bytes under other names: ask zdump once per distinct file.
+    QHash<QByteArray, QString> representativeOf;
+    QHash<QString, QString> representative;
+    for (const QString& id : ids) {
+        QFile f(db.directory() + '/' + id);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << id.toStdString();
+        const QByteArray bytes = f.readAll();
+        if (!representativeOf.contains(bytes)) representativeOf.insert(bytes, id);
+        representative[id] = representativeOf.value(bytes);
+    }
+    QStringList distinct = representativeOf.values();
+    distinct.sort();
+
+    // zdump -v steps through the years half a day at a time: one process per core.
+    const QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const qsizetype half = distinct.size() / 2;
+    const QStringList parts[] = {distinct.mid(0, half), distinct.mid(half)};
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 2; ++i)
+        runs.emplace_back(startZdump(parts[i], db.directory(), tmp.filePath(QString::number(i))));
+    QByteArray out;
+    for (int i = 0; i < 2; ++i) {
+        QProcess& run = *runs[i];
+        ASSERT_TRUE(run.waitForFinished(300000)) << "zdump did not finish";
+        ASSERT_EQ(run.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile f(tmp.filePath(QString::number(i)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        out += f.readAll();
+    }
+    std::map<QString, std::vector<Change>> changes;
+    const QString error = parseVerbose(out, changes);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // Guards against a reference that parsed to next to nothing.
+    ASSERT_GT(changes[representative[QStringLiteral("Europe/Berlin")]].size(), 100u);
+    ASSERT_GT(changes[representative[QStringLiteral("America/New_York")]].size(), 100u);
+
+    long zones = 0, transitions = 0, gaps = 0, overlaps = 0, checks = 0;
+    std::vector<QString> failures;
+    // Readings near two changes at once, which resolve() does not promise to name alike.
+    std::vector<QString> crowded;
+    for (const QString& id : ids) {
+        const auto zone = db.zone(id);
+        if (!zone) {
+            failures.push_back(id + QStringLiteral(": does not load"));
+            continue;
+        }
+        ++zones;
+        const std::vector<Change>& list = changes[representative[id]];
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Change& c = list[i];
+            ++transitions;
+            gaps += c.after > c.before;
+            overlaps += c.after < c.before;
+            const bool isCrowded = (i > 0 && c.unix - list[i - 1].unix < kCrowdedWithin) ||
+                                   (i + 1 < list.size() && list[i + 1].unix - c.unix < kCrowdedWithin);
+
+            for (const ReadingCase& rc : readingCases(c)) {
+                ++checks;
+                const WallClockResolution got = WallClockResolution::resolve(rc.w, *zone);
+                if (got == rc.want) continue;
+                const QString text = QStringLiteral("%1: reading %2 resolved to %3, want %4")
+                                         .arg(changeText(id, c), isoUtc(toUnixSeconds(rc.w)), describe(got),
+                                              describe(rc.want));
+                (isCrowded ? crowded : failures).push_back(text);
+            }
+            for (Instant t : roundTripInstants(c)) {
+                ++checks;
+                const auto [w, choice] = WallClockResolution::wallClock(t, *zone);
+                const WallClockResolution r = WallClockResolution::resolve(w, *zone);
+                const Instant back = r.instant(choice);
+                if (back == std::floor(t)) continue;
+                failures.push_back(
+                    QStringLiteral("%1: %2 read as %3 (%4, %5) came back as %6")
+                        .arg(changeText(id, c), isoUtc(toUnixSeconds(t)), isoUtc(toUnixSeconds(w)),
+                             describe(r),
+                             choice == Choice::second ? QStringLiteral("second") : QStringLiteral("first"),
+                             isoUtc(toUnixSeconds(back))));
+            }
+        }
+    }
+
+    EXPECT_GT(transitions, 10000);
+    std::string report;
+    for (size_t i = 0; i < std::min<size_t>(failures.size(), 20); ++i)
+        report += "\n  " + failures[i].toStdString();
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << checks << " checks failed" << report;
+
+    for (const QString& line : crowded) std::printf("[ crowded  ] %s\n", qPrintable(line));
+    std::printf(
+        "[ wall clock ] %ld zones, %ld transitions (%ld gaps, %ld overlaps), %ld checks, %zu readings "
+        "near two changes resolved otherwise\n",
+        zones, transitions, gaps, overlaps, checks, crowded.size());
+    RecordProperty("zones", int(zones));
+    RecordProperty("transitions", int(transitions));
+    RecordProperty("checks", int(checks));
+    RecordProperty("crowded", int(crowded.size()));
+}
+
+}  // namespace
+}  // namespace horlune
