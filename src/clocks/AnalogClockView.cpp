@@ -1,0 +1,311 @@
+#include "AnalogClockView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/TextStyles.h"
+#include "clocks/ClockTexts.h"
+#include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
+
+namespace horlune {
+
+namespace {
+
+QColor faceColor(bool day) {
+    return day ? QColor(Qt::white) : QColor::fromRgbF(0.1f, 0.1f, 0.1f);
+}
+
+QColor inkColor(bool day) {
+    return day ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(float(opacity));
+    return color;
+}
+
+// ρ from the centre at θ degrees clockwise from 12 o'clock.
+QPointF polar(QPointF c, double rho, double degrees) {
+    const double t = qDegreesToRadians(degrees);
+    return {c.x() + rho * std::sin(t), c.y() - rho * std::cos(t)};
+}
+
+QPen strokePen(const QColor& color, double width) {
+    QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    return pen;
+}
+
+void fillEllipse(QPainter& p, const QRectF& bounds, const QColor& color) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addEllipse(bounds);
+    p.fillPath(path, color);
+}
+
+void fillDisc(QPainter& p, QPointF c, double radius, const QColor& color) {
+    fillEllipse(p, QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), color);
+}
+
+void strokeRadius(QPainter& p, QPointF c, double from, double to, double degrees, const QPen& pen) {
+    p.setPen(pen);
+    p.drawLine(polar(c, from, degrees), polar(c, to, degrees));
+}
+
+QRectF faceSquare(const QRectF& rect) {
+    const double side = std::max(0.0, std::min(rect.width(), rect.height()));
+    return {rect.center().x() - side / 2, rect.center().y() - side / 2, side, side};
+}
+
+QRectF discBounds(const QRectF& face) {
+    return face.adjusted(1, 1, -1, -1);
+}
+
+QFont numeralFont(double r) {
+    return TextStyles::system(0.19 * r, QFont::Medium);
+}
+
+// The shadow's blur radius and downward offset, as fractions of the face's radius.
+constexpr double kShadowBlur = 0.04, kShadowOffset = 0.015, kShadowOpacity = 0.25;
+
+// Device pixels the layer reaches beyond the face square for the shadow.
+int shadowMargin(double deviceRadius) {
+    const double sigma = kShadowBlur * deviceRadius / 2;
+    return int(std::ceil(3 * sigma + kShadowOffset * deviceRadius)) + 2;
+}
+
+// Three box blurs whose widths sum to the variance of the gaussian.
+std::vector<int> boxWidthsForGaussian(double sigma) {
+    constexpr int n = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / n + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0) --lower;
+    const int upper = lower + 2;
+    const double m = (12 * sigma * sigma - n * lower * lower - 4 * n * lower - 3 * n) / (-4.0 * lower - 4);
+    const int lowerCount = int(std::lround(m));
+    std::vector<int> widths;
+    for (int i = 0; i < n; ++i) widths.push_back(i < lowerCount ? lower : upper);
+    return widths;
+}
+
+// One running-sum box pass along a row or column; outside the image counts as transparent.
+void boxPass(const float* src, float* dst, int count, int stride, int radius) {
+    const float scale = 1.0f / float(2 * radius + 1);
+    float sum = 0;
+    for (int i = 0; i <= radius && i < count; ++i) sum += src[i * stride];
+    for (int i = 0; i < count; ++i) {
+        dst[i * stride] = sum * scale;
+        if (i + radius + 1 < count) sum += src[(i + radius + 1) * stride];
+        if (i - radius >= 0) sum -= src[(i - radius) * stride];
+    }
+}
+
+// Blurs the alpha of a black-only premultiplied image and scales it by `opacity`.
+void blurShadow(QImage& image, double sigma, double opacity) {
+    const int w = image.width(), h = image.height();
+    std::vector<float> a(size_t(w) * h), b(a.size());
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = float(qAlpha(line[x]));
+    }
+    if (sigma >= 0.5) {
+        for (int width : boxWidthsForGaussian(sigma)) {
+            const int radius = (width - 1) / 2;
+            if (radius == 0) continue;
+            for (int y = 0; y < h; ++y) boxPass(&a[size_t(y) * w], &b[size_t(y) * w], w, 1, radius);
+            for (int x = 0; x < w; ++x) boxPass(&b[x], &a[x], h, w, radius);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int alpha = std::clamp(int(std::lround(a[size_t(y) * w + x] * opacity)), 0, 255);
+            line[x] = qRgba(0, 0, 0, alpha);
+        }
+    }
+}
+
+// Disc, rim, ticks and numerals of a face whose square is (0, 0, side, side).
+void drawStaticParts(QPainter& p, double side, bool day, const QFont& font) {
+    const QRectF face(0, 0, side, side);
+    const double r = side / 2;
+    const QPointF c = face.center();
+    const QColor ink = inkColor(day);
+
+    fillEllipse(p, discBounds(face), faceColor(day));
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(strokePen(withOpacity(QColor(142, 142, 147), 0.35), 0.5));
+    p.drawEllipse(discBounds(face));
+
+    const QPen minor = strokePen(withOpacity(ink, 0.35), 0.011 * r);
+    const QPen major = strokePen(withOpacity(ink, 0.85), 0.022 * r);
+    for (int i = 0; i < 60; ++i) {
+        const bool isMajor = i % 5 == 0;
+        strokeRadius(p, c, (isMajor ? 0.84 : 0.88) * r, 0.93 * r, 6.0 * i, isMajor ? major : minor);
+    }
+
+    p.setFont(font);
+    p.setPen(ink);
+    for (int n = 1; n <= 12; ++n) {
+        const QPointF at = polar(c, 0.67 * r, 30.0 * n);
+        p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::asprintf("%d", n));
+    }
+}
+
+void drawMovingParts(QPainter& p, QPointF c, double r, const HandAngles& angles, bool showsSecondHand,
+                     bool day) {
+    const QColor ink = inkColor(day);
+    strokeRadius(p, c, 0, 0.14 * r, angles.hour, strokePen(ink, 0.025 * r));
+    strokeRadius(p, c, 0.14 * r, 0.5 * r, angles.hour, strokePen(ink, 0.07 * r));
+    strokeRadius(p, c, 0, 0.14 * r, angles.minute, strokePen(ink, 0.025 * r));
+    strokeRadius(p, c, 0.14 * r, 0.82 * r, angles.minute, strokePen(ink, 0.055 * r));
+    fillDisc(p, c, 0.05 * r, ink);
+    if (showsSecondHand) {
+        strokeRadius(p, c, -0.16 * r, 0.88 * r, angles.second, strokePen(TextStyles::orange(), 0.018 * r));
+        fillDisc(p, c, 0.035 * r, TextStyles::orange());
+    }
+    fillDisc(p, c, 0.014 * r, faceColor(day));
+}
+
+// The unmoving parts at `scale` device pixels per point, the face's corner `margin` + `phase`
+// pixels from the image's corner.
+QPixmap renderLayer(double side, double scale, QPointF phase, int margin, bool day, const QFont& font) {
+    const int w = int(std::ceil(phase.x() + side * scale)) + 2 * margin;
+    const int h = int(std::ceil(phase.y() + side * scale)) + 2 * margin;
+    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QTransform local = QTransform::fromScale(scale, scale) *
+                             QTransform::fromTranslate(margin + phase.x(), margin + phase.y());
+    const double r = side / 2;
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(local);
+        fillEllipse(p, discBounds(QRectF(0, 0, side, side)).translated(0, kShadowOffset * r), Qt::black);
+    }
+    // A blur radius spans two standard deviations.
+    blurShadow(image, kShadowBlur * r * scale / 2, kShadowOpacity);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.setTransform(local);
+        drawStaticParts(p, side, day, font);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+}  // namespace
+
+AnalogClockView::AnalogClockView(QWidget* parent)
+    : QWidget(parent), zone_(TimeZoneDatabase::fixedOffsetZone(0)) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    updateAccessibleName();
+}
+
+void AnalogClockView::setDate(Instant date) {
+    setClock(date, zone_, showsSecondHand_);
+}
+
+void AnalogClockView::setTimeZone(const TimeZone& zone) {
+    setClock(date_, zone, showsSecondHand_);
+}
+
+void AnalogClockView::setShowsSecondHand(bool shows) {
+    setClock(date_, zone_, shows);
+}
+
+void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSecondHand) {
+    auto look = [](Instant t, const TimeZone& z, bool seconds) {
+        HandAngles a = ClockTexts::handAngles(t, z);
+        if (!seconds) a.second = 0;
+        return std::tuple(a, ClockTexts::isDaytime(t, z), seconds);
+    };
+    const bool changed = look(date_, zone_, showsSecondHand_) != look(date, zone, showsSecondHand);
+    const bool sameTime = date == date_ && zone == zone_;
+    date_ = date;
+    zone_ = zone;
+    showsSecondHand_ = showsSecondHand;
+    if (!sameTime) updateAccessibleName();
+    if (changed) update();
+}
+
+void AnalogClockView::updateAccessibleName() {
+    const QString name = ClockTexts::clockTimeText(date_, zone_, SystemContext::current().localeName()).time;
+    if (name != accessibleName()) setAccessibleName(name);
+}
+
+QSize AnalogClockView::sizeHint() const {
+    return {200, 200};
+}
+
+void AnalogClockView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintFace(painter, contentsRect());
+}
+
+void AnalogClockView::paintFace(QPainter& painter, const QRectF& rect) {
+    paintWithLayer(painter, rect, date_, zone_, showsSecondHand_, layer_, layerKey_);
+}
+
+void AnalogClockView::paint(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
+                            bool showsSecondHand) {
+    QPixmap layer;
+    LayerKey key;
+    paintWithLayer(painter, rect, date, zone, showsSecondHand, layer, key);
+}
+
+void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Instant date,
+                                     const TimeZone& zone, bool showsSecondHand, QPixmap& layer,
+                                     LayerKey& key) {
+    const QRectF face = faceSquare(rect);
+    if (face.isEmpty()) return;
+    const double r = face.width() / 2;
+    const bool day = ClockTexts::isDaytime(date, zone);
+    const QFont font = numeralFont(r);
+
+    // Under a plain scale the layer lands on whole device pixels and is copied, not resampled.
+    const QTransform device = painter.deviceTransform();
+    const bool aligned =
+        device.type() <= QTransform::TxScale && device.m11() > 0 && qFuzzyCompare(device.m11(), device.m22());
+    const double scale = aligned ? device.m11() : std::sqrt(std::abs(device.determinant()));
+    QPointF corner, phase;
+    if (aligned) {
+        const QPointF deviceCorner = device.map(face.topLeft());
+        corner = QPointF(std::floor(deviceCorner.x()), std::floor(deviceCorner.y()));
+        phase = deviceCorner - corner;
+    }
+    const int margin = shadowMargin(r * scale);
+    const LayerKey wanted{face.width(), scale, phase.x(), phase.y(), day, font.key()};
+    if (layer.isNull() || key != wanted) {
+        layer = renderLayer(face.width(), scale, phase, margin, day, font);
+        key = wanted;
+    }
+
+    painter.save();
+    if (aligned) {
+        const QTransform toDevice = QTransform::fromTranslate(corner.x() - margin, corner.y() - margin);
+        painter.setWorldTransform(toDevice * device.inverted() * painter.worldTransform());
+        painter.drawPixmap(QPointF(0, 0), layer);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double m = margin / scale;
+        painter.drawPixmap(QRectF(face.topLeft() - QPointF(m, m), QSizeF(layer.size()) / scale), layer,
+                           QRectF(layer.rect()));
+    }
+    painter.restore();
+
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawMovingParts(painter, face.center(), r, ClockTexts::handAngles(date, zone), showsSecondHand, day);
+    painter.restore();
+}
+
+}  // namespace horlune

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <tuple>
+
+#include "platform/Instant.h"
+#include "platform/TimeZone.h"
+
+namespace horlune {
+
+// A round clock face with hour, minute and optional second hands, white by day and dark by
+// night. The face fills the largest square of the contents rectangle, so contents margins leave
+// room around it (its shadow falls into them).
+class AnalogClockView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnalogClockView(QWidget* parent = nullptr);
+
+    Instant date() const { return date_; }
+    const TimeZone& timeZone() const { return zone_; }
+    bool showsSecondHand() const { return showsSecondHand_; }
+    void setDate(Instant date);
+    void setTimeZone(const TimeZone& zone);
+    void setShowsSecondHand(bool shows);
+    // All three at once; repaints only when the face would look different.
+    void setClock(Instant date, const TimeZone& zone, bool showsSecondHand);
+
+    // Paints this view's clock into the largest square centred in `rect`, reusing the view's
+    // layer of unmoving parts when size, scale, look and font are those it was drawn for.
+    void paintFace(QPainter& painter, const QRectF& rect);
+    // The same pixels with every part drawn afresh, for screenshots and images.
+    static void paint(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
+                      bool showsSecondHand);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Face side, device scale, sub-pixel phase of the face's corner, daytime, numeral font.
+    using LayerKey = std::tuple<double, double, double, double, bool, QString>;
+
+    static void paintWithLayer(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
+                               bool showsSecondHand, QPixmap& layer, LayerKey& key);
+    void updateAccessibleName();
+
+    Instant date_ = 0;
+    TimeZone zone_;
+    bool showsSecondHand_ = true;
+    QPixmap layer_;
+    LayerKey layerKey_;
+};
+
+}  // namespace horlune
