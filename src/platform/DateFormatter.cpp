@@ -169,12 +169,18 @@ QString DateFormatter::relativeText(Instant t, Instant now, const QString& local
 }
 
 std::pair<QString, QString> DateFormatter::amPmSymbols(const QString& locale) {
+    // Loading the symbols reads all of the locale's calendar data: tens of microseconds,
+    // asked of every 12-hour clock at every redraw.
+    thread_local FormatterCache<std::pair<QString, QString>> cache;
+    if (auto* cached = cache.find(locale)) return *cached;
     UErrorCode st = U_ZERO_ERROR;
     icu::DateFormatSymbols symbols(icuLocale(locale), st);
     int32_t count = 0;
     const icu::UnicodeString* s = symbols.getAmPmStrings(count);
-    if (U_FAILURE(st) || count < 2) return {QStringLiteral("AM"), QStringLiteral("PM")};
-    return {fromIcu(s[0]), fromIcu(s[1])};
+    auto out = U_FAILURE(st) || count < 2
+                   ? std::make_unique<std::pair<QString, QString>>(QStringLiteral("AM"), QStringLiteral("PM"))
+                   : std::make_unique<std::pair<QString, QString>>(fromIcu(s[0]), fromIcu(s[1]));
+    return *cache.insert(locale, std::move(out));
 }
 
 bool DateFormatter::uses24HourClock(const QString& locale) {

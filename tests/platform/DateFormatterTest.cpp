@@ -58,6 +58,28 @@ TEST(DateFormatter, HourCycleAndDayPeriods) {
     EXPECT_EQ(DateFormatter::amPmSymbols(u"ja_JP"_qs), std::pair(u"午前"_qs, u"午後"_qs));
 }
 
+// The markers are kept per locale: asking again, in another order, must not hand one
+// locale's markers to another.
+TEST(DateFormatter, DayPeriodMarkersStayWithTheirLocale) {
+    struct Case {
+        QString locale;
+        std::pair<QString, QString> markers;
+    };
+    const Case cases[] = {
+        {u"ko_KR"_qs, {u"오전"_qs, u"오후"_qs}},
+        {u"en_US"_qs, {u"AM"_qs, u"PM"_qs}},
+        {u"zh_CN"_qs, {u"上午"_qs, u"下午"_qs}},
+        {u"ja_JP"_qs, {u"午前"_qs, u"午後"_qs}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            const Case& c = cases[round == 0 ? i : 3 - i];
+            EXPECT_EQ(DateFormatter::amPmSymbols(c.locale), c.markers)
+                << c.locale.toStdString() << " round " << round;
+        }
+    }
+}
+
 TEST(DateFormatter, FormattersFollowAChangeOfZone) {
     const Instant t = utc(2025, 7, 1, 12);
     EXPECT_EQ(DateFormatter::text(u"en_GB"_qs, zone("Europe/London"), u"HHmm"_qs, t), u"13:00"_qs);
