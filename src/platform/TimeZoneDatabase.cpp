@@ -96,9 +96,10 @@ void TimeZoneDatabase::dropCacheIfDataChanged() const {
     if (now - c_->lastStampCheck < std::chrono::seconds(1)) return;
     c_->lastStampCheck = now;
     const QFileInfo info(tzdir_ + QStringLiteral("/tzdata.zi"));
-    const QString stamp = info.exists()
-                              ? info.lastModified().toString(Qt::ISODateWithMs) + QString::number(info.size())
-                              : QString();
+    // Time and size alone miss a same-size file written within one tick of the file clock.
+    const QString stamp = info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) +
+                                              QString::number(info.size()) + ' ' + version()
+                                        : QString();
     if (stamp == c_->dataStamp) return;
     if (!c_->dataStamp.isNull()) {
         for (auto& [id, impl] : c_->zones) c_->previous[id] = impl;

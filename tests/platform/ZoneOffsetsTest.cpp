@@ -436,6 +436,30 @@ TEST(TimeZoneDatabase, RebuildsZonesAfterAnUpdateAndKeepsThoseWhoseNewFileIsBrok
     EXPECT_FALSE(TimeZoneDatabase(dir.path()).zone(QStringLiteral("Test/Kept")));
 }
 
+// File times are as coarse as the kernel's tick: an update written within one tick of the
+// data it replaces, at the same size, shows the same time and size.
+TEST(TimeZoneDatabase, NoticesAnUpdateOfTheSameSizeAndTime) {
+    ZoneDirectory dir;
+    const QDateTime written(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    auto writeData = [&](const QByteArray& text) {
+        dir.write(QStringLiteral("tzdata.zi"), text);
+        QFile f(dir.path() + QStringLiteral("/tzdata.zi"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(written, QFileDevice::FileModificationTime));
+    };
+    dir.copy(QStringLiteral("Europe/Berlin"), QStringLiteral("Test/Updated"));
+    writeData("# version 2099a\n");
+    const TimeZoneDatabase db(dir.path());
+    ASSERT_EQ(db.zone(QStringLiteral("Test/Updated"))->secondsFromUTC(kJanuary), 3600);
+
+    dir.copy(QStringLiteral("Asia/Tokyo"), QStringLiteral("Test/Updated"));
+    writeData("# version 2099b\n");
+    // The database looks at the data's stamp at most once a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(db.zone(QStringLiteral("Test/Updated"))->secondsFromUTC(kJanuary), 32400);
+    EXPECT_EQ(db.version(), QStringLiteral("2099b"));
+}
+
 TEST(TimeZoneDatabase, CurrentZoneFollowsTheSystemContext) {
     struct Case {
         const char* systemZone;
