@@ -1,0 +1,280 @@
+#include "TimeConverterBar.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ConversionState.h"
+#include "app/Symbols.h"
+#include "app/TextStyles.h"
+#include "model/ClockStore.h"
+#include "platform/SystemContext.h"
+
+namespace horlune {
+namespace {
+
+// The editor runs in UTC because wall-clock values are carried in the zone of offset 0:
+// it then shows exactly the reading the user entered, even one the city skips.
+QDateTime editorValue(Instant wallClock) {
+    return QDateTime::fromMSecsSinceEpoch(std::llround(toUnixSeconds(wallClock) * 1000.0), Qt::UTC);
+}
+
+Instant wallClockOf(const QDateTime& value) {
+    return fromUnixSeconds(double(value.toMSecsSinceEpoch()) / 1000.0);
+}
+
+QString editorFormat(const QLocale& locale) {
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    // A two-digit year cannot be typed into unambiguously.
+    if (!date.contains(QStringLiteral("yyyy"))) date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat);
+}
+
+QColor blended(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+}  // namespace
+
+TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      store_(store),
+      liveSymbol_(new QLabel(this)),
+      liveText_(new QLabel(tr("Showing the current time"), this)),
+      convertingSymbol_(new QLabel(this)),
+      converter_(new QWidget(this)),
+      dateTime_(new QDateTimeEdit(converter_)),
+      in_(new QLabel(tr("in"), converter_)),
+      city_(new QComboBox(converter_)),
+      earlier_(new QToolButton(converter_)),
+      later_(new QToolButton(converter_)),
+      notice_(new QWidget(this)),
+      noticeText_(new QLabel(notice_)),
+      occurrence_(new QWidget(notice_)),
+      first_(new QPushButton(occurrence_)),
+      second_(new QPushButton(occurrence_)) {
+    setMinimumHeight(48);
+
+    dateTime_->setAccessibleName(tr("Time"));
+    dateTime_->setTimeSpec(Qt::UTC);
+    city_->setAccessibleName(tr("City"));
+    city_->setToolTip(tr("The city whose local time you entered"));
+    city_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    earlier_->setText(tr("Hour Earlier"));
+    earlier_->setAccessibleName(earlier_->text());
+    earlier_->setToolTip(tr("One hour earlier"));
+    later_->setText(tr("Hour Later"));
+    later_->setAccessibleName(later_->text());
+    later_->setToolTip(tr("One hour later"));
+
+    noticeText_->setWordWrap(true);
+    noticeText_->setTextFormat(Qt::PlainText);
+    noticeText_->setFont(TextStyles::callout());
+    occurrence_->setAccessibleName(tr("Occurrence"));
+    auto* occurrenceGroup = new QButtonGroup(occurrence_);
+    for (QPushButton* b : {first_, second_}) {
+        b->setCheckable(true);
+        occurrenceGroup->addButton(b);
+    }
+
+    auto* hours = new QHBoxLayout;
+    hours->setSpacing(0);
+    hours->addWidget(earlier_);
+    hours->addWidget(later_);
+
+    auto* converterLine = new QHBoxLayout(converter_);
+    converterLine->setContentsMargins(0, 0, 0, 0);
+    converterLine->setSpacing(10);
+    for (QWidget* w : std::initializer_list<QWidget*>{dateTime_, in_, city_})
+        converterLine->addWidget(w, 0, Qt::AlignVCenter);
+    converterLine->addLayout(hours);
+
+    auto* mainLine = new QHBoxLayout;
+    mainLine->setSpacing(10);
+    for (QWidget* w : std::initializer_list<QWidget*>{liveSymbol_, convertingSymbol_, liveText_, converter_})
+        mainLine->addWidget(w, 0, Qt::AlignVCenter);
+    mainLine->addStretch();
+
+    const int symbolSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    warningSlot_ = new QSpacerItem(symbolSize, symbolSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* occurrenceLine = new QHBoxLayout(occurrence_);
+    occurrenceLine->setContentsMargins(0, 0, 0, 0);
+    occurrenceLine->setSpacing(0);
+    occurrenceLine->addWidget(first_);
+    occurrenceLine->addWidget(second_);
+    auto* noticeLine = new QHBoxLayout(notice_);
+    noticeLine->setContentsMargins(0, 0, 0, 0);
+    noticeLine->setSpacing(8);
+    noticeLine->addItem(warningSlot_);
+    // Layouts put no spacing after an empty item such as the slot.
+    noticeLine->addSpacing(noticeLine->spacing());
+    // The text grows up to its one-line width (see refreshNotice), so it wraps only when the
+    // bar is too narrow for it and the control otherwise follows it directly.
+    noticeLine->addWidget(noticeText_, 1, Qt::AlignVCenter);
+    noticeLine->addWidget(occurrence_, 0, Qt::AlignVCenter);
+    noticeLine->addStretch(0);
+
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(16, 10, 16, 10);
+    lines->setSpacing(6);
+    lines->addLayout(mainLine);
+    lines->addWidget(notice_);
+
+    connect(&state_, &ConversionState::changed, this, &TimeConverterBar::refresh);
+    connect(&store_, &ClockStore::citiesChanged, this, &TimeConverterBar::refresh);
+    connect(dateTime_, &QDateTimeEdit::dateTimeChanged, this, &TimeConverterBar::dateTimeEdited);
+    connect(city_, &QComboBox::activated, this, &TimeConverterBar::cityChosen);
+    connect(earlier_, &QToolButton::clicked, this, [this] { state_.shiftHours(-1); });
+    connect(later_, &QToolButton::clicked, this, [this] { state_.shiftHours(1); });
+    connect(first_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::first); });
+    connect(second_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::second); });
+
+    refreshColours();
+    refresh();
+}
+
+void TimeConverterBar::refresh() {
+    const QScopedValueRollback guard(refreshing_, true);
+    const bool converting = state_.isConverting();
+    liveSymbol_->setVisible(!converting);
+    liveText_->setVisible(!converting);
+    convertingSymbol_->setVisible(converting);
+    converter_->setVisible(converting);
+    refreshEditor();
+    refreshCities();
+    refreshNotice();
+}
+
+void TimeConverterBar::refreshEditor() {
+    const QString localeName = SystemContext::current().localeName();
+    if (localeName != localeName_) {
+        localeName_ = localeName;
+        const QLocale locale(localeName);
+        dateTime_->setLocale(locale);
+        dateTime_->setDisplayFormat(editorFormat(locale));
+    }
+    // Setting an equal value would still disturb a field the user is typing into.
+    const QDateTime value = editorValue(state_.enteredWallClock());
+    if (dateTime_->dateTime() != value) dateTime_->setDateTime(value);
+}
+
+void TimeConverterBar::refreshCities() {
+    const QList<City>& cities = store_.cities();
+    bool same = city_->count() == cities.size();
+    for (int i = 0; same && i < cities.size(); ++i)
+        same =
+            city_->itemData(i).toString() == cities[i].id() && city_->itemText(i) == cities[i].displayName();
+    if (!same) {
+        city_->clear();
+        for (const City& c : cities) city_->addItem(c.displayName(), c.id());
+    }
+    const auto reference = state_.referenceCity();
+    const int index = reference ? city_->findData(reference->id()) : -1;
+    if (city_->currentIndex() != index) city_->setCurrentIndex(index);
+}
+
+void TimeConverterBar::refreshNotice() {
+    const auto city = state_.referenceCity();
+    const WallClockResolution resolution = state_.resolution();
+    std::optional<QString> text;
+    if (state_.isConverting() && city)
+        text = resolution.notice(state_.enteredWallClock(), *city, localeName_);
+    notice_->setVisible(text.has_value());
+    if (!text) return;
+    noticeText_->setText(*text);
+    noticeText_->setMaximumWidth(noticeText_->fontMetrics().horizontalAdvance(*text) + 2);
+
+    const bool repeated = resolution.kind == WallClockResolution::Kind::repeated;
+    occurrence_->setVisible(repeated);
+    if (!repeated) return;
+    const TimeZone zone = city->timeZone();
+    const auto abbreviation = [&](Instant t) {
+        return zone.abbreviation(t, localeName_).value_or(zone.identifier());
+    };
+    first_->setText(tr("First (%1)").arg(abbreviation(resolution.first)));
+    second_->setText(tr("Second (%1)").arg(abbreviation(resolution.second)));
+    (state_.repeatedChoice() == RepeatedTimeChoice::second ? second_ : first_)->setChecked(true);
+}
+
+void TimeConverterBar::refreshColours() {
+    const QColor secondary = TextStyles::secondary(palette());
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QSize symbolSize(size, size);
+    liveSymbol_->setPixmap(
+        Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize, devicePixelRatioF()));
+    convertingSymbol_->setPixmap(
+        Symbols::icon(QStringLiteral("clock.arrow.2.circlepath"), TextStyles::orange())
+            .pixmap(symbolSize, devicePixelRatioF()));
+    warning_ = Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"), TextStyles::yellow());
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    earlier_->setIcon(Symbols::icon(QStringLiteral("chevron.left"), buttonText));
+    later_->setIcon(Symbols::icon(QStringLiteral("chevron.right"), buttonText));
+    for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
+        setTextColour(w, secondary);
+    update();
+}
+
+void TimeConverterBar::dateTimeEdited(const QDateTime& value) {
+    if (refreshing_ || !value.isValid()) return;
+    state_.setEnteredWallClock(wallClockOf(value));
+}
+
+void TimeConverterBar::cityChosen(int index) {
+    if (refreshing_ || index < 0) return;
+    const QString id = city_->itemData(index).toString();
+    for (const City& c : store_.cities()) {
+        if (c.id() == id) {
+            state_.chooseReferenceKeepingTime(c);
+            return;
+        }
+    }
+}
+
+void TimeConverterBar::occurrenceChosen(RepeatedTimeChoice choice) {
+    if (refreshing_) return;
+    state_.setRepeatedChoice(choice);
+}
+
+void TimeConverterBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& palette = this->palette();
+    // A shade apart from the window so the strip reads as a bar under the clocks.
+    p.fillRect(rect(), blended(palette.color(QPalette::Window), palette.color(QPalette::Base), 0.35));
+    QColor hairline = palette.color(QPalette::WindowText);
+    hairline.setAlphaF(0.12f);
+    p.fillRect(QRect(0, 0, width(), 1), hairline);
+
+    if (notice_->isVisible()) {
+        const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        QRect symbol(0, 0, size, size);
+        symbol.moveCenter(warningSlot_->geometry().translated(notice_->pos()).center());
+        warning_.paint(&p, symbol);
+    }
+}
+
+void TimeConverterBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) refreshColours();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace horlune

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+#include "RepeatedTimeChoice.h"
+
+class QComboBox;
+class QDateTime;
+class QDateTimeEdit;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QToolButton;
+
+namespace horlune {
+
+class ClockStore;
+class ConversionState;
+
+// The strip under the clocks. Live, it says the clocks show the current time; converting,
+// it edits the entered time, the city it is read in and hour steps, and explains a time
+// that the city skips or repeats. Everything shown comes from the conversion state.
+class TimeConverterBar : public QWidget {
+    Q_OBJECT
+
+public:
+    TimeConverterBar(ConversionState& state, ClockStore& store, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void refreshEditor();
+    void refreshCities();
+    void refreshNotice();
+    void refreshColours();
+
+    void dateTimeEdited(const QDateTime& value);
+    void cityChosen(int index);
+    void occurrenceChosen(RepeatedTimeChoice choice);
+
+    ConversionState& state_;
+    ClockStore& store_;
+    // Set while the editors are brought in line with the state, so their change signals
+    // are not taken for the user's edits.
+    bool refreshing_ = false;
+    QString localeName_;
+
+    QLabel* liveSymbol_;
+    QLabel* liveText_;
+    QLabel* convertingSymbol_;
+    QWidget* converter_;
+    QDateTimeEdit* dateTime_;
+    QLabel* in_;
+    QComboBox* city_;
+    QToolButton* earlier_;
+    QToolButton* later_;
+
+    QWidget* notice_;
+    // Room for the warning symbol, which is painted rather than a widget so that screen
+    // readers skip it.
+    QSpacerItem* warningSlot_;
+    QIcon warning_;
+    QLabel* noticeText_;
+    QWidget* occurrence_;
+    QPushButton* first_;
+    QPushButton* second_;
+};
+
+}  // namespace horlune
