@@ -204,7 +204,7 @@ TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
     ASSERT_GT(changes[representative[QStringLiteral("Europe/Berlin")]].size(), 100u);
     ASSERT_GT(changes[representative[QStringLiteral("America/New_York")]].size(), 100u);
 
-    long zones = 0, transitions = 0, gaps = 0, overlaps = 0, checks = 0;
+    long zones = 0, transitions = 0, gaps = 0, overlaps = 0, checks = 0, crowdedChanges = 0;
     std::vector<QString> failures;
     // Readings near two changes at once, which resolve() does not promise to name alike.
     std::vector<QString> crowded;
@@ -223,6 +223,7 @@ TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
             overlaps += c.after < c.before;
             const bool isCrowded = (i > 0 && c.unix - list[i - 1].unix < kCrowdedWithin) ||
                                    (i + 1 < list.size() && list[i + 1].unix - c.unix < kCrowdedWithin);
+            crowdedChanges += isCrowded;
 
             for (const ReadingCase& rc : readingCases(c)) {
                 ++checks;
@@ -257,13 +258,14 @@ TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
 
     for (const QString& line : crowded) std::printf("[ crowded  ] %s\n", qPrintable(line));
     std::printf(
-        "[ wall clock ] %ld zones, %ld transitions (%ld gaps, %ld overlaps), %ld checks, %zu readings "
-        "near two changes resolved otherwise\n",
-        zones, transitions, gaps, overlaps, checks, crowded.size());
+        "[ wall clock ] %ld zones, %ld transitions (%ld gaps, %ld overlaps), %ld checks; %ld changes "
+        "within two days of another, %zu of their readings resolved otherwise\n",
+        zones, transitions, gaps, overlaps, checks, crowdedChanges, crowded.size());
     RecordProperty("zones", int(zones));
     RecordProperty("transitions", int(transitions));
     RecordProperty("checks", int(checks));
-    RecordProperty("crowded", int(crowded.size()));
+    RecordProperty("crowded_changes", int(crowdedChanges));
+    RecordProperty("crowded_readings", int(crowded.size()));
 }
 
 }  // namespace
