@@ -1,0 +1,152 @@
+#include "AnalogClockCard.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/TextStyles.h"
+#include "clocks/AnalogClockView.h"
+#include "clocks/ClockTexts.h"
+#include "platform/SystemContext.h"
+
+namespace horlune {
+
+namespace {
+// Room between the face and its frame, where the reference ring and the shadow go.
+constexpr int kFaceInset = 4;
+// The grid column is this much wider than the face's frame.
+constexpr int kColumnPadding = 8;
+constexpr double kRingWidth = 2.5;
+
+QLabel* centredLabel(const QFont& font, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    // The card's width decides; long texts are elided rather than widening the column.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) == color) return;
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+}  // namespace
+
+AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidget* parent)
+    : QWidget(parent),
+      clock_(clock),
+      face_(new AnalogClockView(this)),
+      name_(centredLabel(TextStyles::headline(), QStringLiteral("name"), this)),
+      date_(centredLabel(TextStyles::subheadline(), QStringLiteral("date"), this)),
+      relation_(centredLabel(TextStyles::subheadline(), QStringLiteral("relation"), this)) {
+    face_->setContentsMargins(kFaceInset, kFaceInset, kFaceInset, kFaceInset);
+    face_->setClock(clock.date, clock.timeZone(), !clock.isConverting);
+
+    auto* labels = new QVBoxLayout;
+    labels->setContentsMargins(0, 0, 0, 0);
+    labels->setSpacing(2);
+    labels->addWidget(name_);
+    labels->addWidget(date_);
+    labels->addWidget(relation_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(face_, 0, Qt::AlignHCenter);
+    column->addLayout(labels);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    setClockSize(clockSize);
+    updateTexts();
+    updateColors();
+}
+
+void AnalogClockCard::setClock(const CityClock& clock) {
+    if (clock == clock_) return;
+    const bool referenceChanged = clock.isReference != clock_.isReference;
+    const bool nameChanged = clock.displayName() != clock_.displayName();
+    clock_ = clock;
+    face_->setClock(clock.date, clock.timeZone(), !clock.isConverting);
+    updateTexts();
+    if (nameChanged) updateName();
+    if (referenceChanged) {
+        updateColors();
+        update();
+    }
+}
+
+void AnalogClockCard::setClockSize(double clockSize) {
+    if (clockSize == clockSize_) return;
+    clockSize_ = clockSize;
+    const int side = qRound(clockSize);
+    face_->setFixedSize(side, side);
+    setFixedWidth(side + kColumnPadding);
+    updateName();
+}
+
+void AnalogClockCard::updateTexts() {
+    const QString locale = SystemContext::current().localeName();
+    setTextIfChanged(date_, ClockTexts::clockDateText(clock_.date, clock_.timeZone(), locale));
+    setTextIfChanged(relation_, clock_.relationText());
+}
+
+void AnalogClockCard::updateName() {
+    const QString full = clock_.displayName();
+    const QString shown =
+        name_->fontMetrics().elidedText(full, Qt::ElideRight, qRound(clockSize_) + kColumnPadding);
+    setTextIfChanged(name_, shown);
+    name_->setToolTip(shown == full ? QString() : full);
+}
+
+void AnalogClockCard::updateColors() {
+    const QColor secondary = TextStyles::secondary(palette());
+    setTextColor(date_, secondary);
+    setTextColor(relation_, clock_.isReference ? TextStyles::orange() : secondary);
+}
+
+void AnalogClockCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) updateColors();
+    if (event->type() == QEvent::FontChange) updateName();
+}
+
+void AnalogClockCard::paintEvent(QPaintEvent*) {
+    if (!clock_.isReference) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(TextStyles::orange(), kRingWidth));
+    p.setBrush(Qt::NoBrush);
+    const double half = kRingWidth / 2;
+    p.drawEllipse(QRectF(face_->geometry()).adjusted(half, half, -half, -half));
+}
+
+void AnalogClockCard::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->setAccepted(pressed_);
+}
+
+void AnalogClockCard::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) Q_EMIT clicked();
+}
+
+void AnalogClockCard::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    Q_EMIT contextMenuRequested(event->globalPos());
+}
+
+}  // namespace horlune

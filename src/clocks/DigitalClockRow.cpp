@@ -1,0 +1,156 @@
+#include "DigitalClockRow.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "app/TextStyles.h"
+#include "clocks/ClockTexts.h"
+#include "platform/SystemContext.h"
+
+namespace horlune {
+
+namespace {
+QLabel* lineLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) == color) return;
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+}  // namespace
+
+DigitalClockRow::DigitalClockRow(const CityClock& clock, const DigitalListLayout& layout, QWidget* parent)
+    : QWidget(parent),
+      clock_(clock),
+      layout_(layout),
+      relation_(lineLabel(QStringLiteral("relation"), this)),
+      name_(lineLabel(QStringLiteral("name"), this)),
+      date_(lineLabel(QStringLiteral("date"), this)),
+      time_(lineLabel(QStringLiteral("time"), this)),
+      dayPeriod_(lineLabel(QStringLiteral("dayPeriod"), this)) {
+    relation_->setFont(TextStyles::subheadline());
+    date_->setFont(TextStyles::subheadline());
+
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(3);
+    left->addWidget(relation_, 0, Qt::AlignLeft);
+    left->addWidget(name_, 0, Qt::AlignLeft);
+    left->addWidget(date_, 0, Qt::AlignLeft);
+
+    // Bottoms meet; the day period's bottom margin then lifts it onto the time's baseline.
+    auto* right = new QHBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(4);
+    right->addWidget(time_, 0, Qt::AlignBottom);
+    right->addWidget(dayPeriod_, 0, Qt::AlignBottom);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 10, 0, 10);
+    row->setSpacing(0);
+    row->addLayout(left);
+    row->setAlignment(left, Qt::AlignVCenter);
+    row->addSpacing(16);
+    row->addStretch(1);
+    row->addLayout(right);
+    row->setAlignment(right, Qt::AlignVCenter);
+
+    updateFonts();
+    updateTexts();
+    updateColors();
+}
+
+void DigitalClockRow::setClock(const CityClock& clock) {
+    if (clock == clock_) return;
+    const bool referenceChanged = clock.isReference != clock_.isReference;
+    clock_ = clock;
+    updateTexts();
+    if (referenceChanged) updateColors();
+}
+
+void DigitalClockRow::setListLayout(const DigitalListLayout& layout) {
+    if (layout.nameSize() == layout_.nameSize() && layout.timeSize() == layout_.timeSize()) {
+        layout_ = layout;
+        return;
+    }
+    layout_ = layout;
+    updateFonts();
+}
+
+void DigitalClockRow::updateFonts() {
+    name_->setFont(TextStyles::system(layout_.nameSize(), QFont::Normal));
+    time_->setFont(TextStyles::withMonospacedDigits(TextStyles::system(layout_.timeSize(), QFont::Thin)));
+    dayPeriod_->setFont(TextStyles::system(layout_.nameSize(), QFont::Light));
+    const int lift = time_->fontMetrics().descent() - dayPeriod_->fontMetrics().descent();
+    dayPeriod_->setContentsMargins(0, 0, 0, std::max(0, lift));
+}
+
+void DigitalClockRow::updateTexts() {
+    const QString locale = SystemContext::current().localeName();
+    const TimeZone zone = clock_.timeZone();
+    const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
+    const QString name = clock_.displayName();
+    const QString date = ClockTexts::clockDateText(clock_.date, zone, locale);
+    const QString relation = clock_.relationText();
+    setTextIfChanged(relation_, relation);
+    setTextIfChanged(name_, name);
+    setTextIfChanged(date_, date);
+    setTextIfChanged(time_, time.time);
+    setTextIfChanged(dayPeriod_, time.dayPeriod.value_or(QString()));
+    dayPeriod_->setVisible(time.dayPeriod.has_value());
+
+    const QString timeText = time.dayPeriod ? time.time + QLatin1Char(' ') + *time.dayPeriod : time.time;
+    const QString spoken = QStringList{name, timeText, date, relation}.join(QStringLiteral(", "));
+    if (accessibleName() != spoken) setAccessibleName(spoken);
+}
+
+void DigitalClockRow::updateColors() {
+    const QColor secondary = TextStyles::secondary(palette());
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor emphasis = clock_.isReference ? TextStyles::orange() : text;
+    setTextColor(relation_, clock_.isReference ? TextStyles::orange() : secondary);
+    setTextColor(name_, text);
+    setTextColor(date_, secondary);
+    setTextColor(time_, emphasis);
+    setTextColor(dayPeriod_, emphasis);
+}
+
+void DigitalClockRow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) updateColors();
+    if (event->type() == QEvent::FontChange) updateFonts();
+}
+
+void DigitalClockRow::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->setAccepted(pressed_);
+}
+
+void DigitalClockRow::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) Q_EMIT clicked();
+}
+
+void DigitalClockRow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    Q_EMIT contextMenuRequested(event->globalPos());
+}
+
+}  // namespace horlune
