@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include "clocks/AnalogGridLayout.h"
+#include "clocks/CityClock.h"
+
+class QGridLayout;
+class QScrollArea;
+
+namespace horlune {
+
+class AnalogClockCard;
+
+// The analog clocks in rows and columns sized to the area; it scrolls only when the faces
+// would have to be smaller than the grid allows.
+class AnalogClockGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnalogClockGrid(QWidget* parent = nullptr);
+
+    // Called on every tick: cards are kept per city and only updated, created or dropped
+    // when the list of cities changes.
+    void setClocks(const QList<CityClock>& clocks);
+
+    // In display order.
+    const QList<AnalogClockCard*>& cards() const { return cards_; }
+    const AnalogGridLayout& gridLayout() const { return decision_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+
+Q_SIGNALS:
+    void clockClicked(const QString& cityId);
+    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AnalogClockCard* makeCard(const CityClock& clock);
+    // Recomputes the decision for the current size; re-places the cards when it or the order
+    // changed.
+    void arrange(bool orderChanged);
+
+    QScrollArea* scroll_;
+    QWidget* content_;
+    QGridLayout* grid_ = nullptr;
+    QList<AnalogClockCard*> cards_;
+    AnalogGridLayout decision_;
+};
+
+}  // namespace horlune

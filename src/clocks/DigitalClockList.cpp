@@ -1,0 +1,137 @@
+#include "DigitalClockList.h"
+
+#include <QEvent>
+#include <QMultiHash>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "clocks/DigitalClockRow.h"
+
+namespace horlune {
+
+DigitalClockList::DigitalClockList(QWidget* parent)
+    : QWidget(parent), scroll_(new QScrollArea(this)), content_(new QWidget) {
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    scroll_->viewport()->installEventFilter(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    arrange(true);
+}
+
+DigitalClockRow* DigitalClockList::makeRow(const CityClock& clock) {
+    auto* row = new DigitalClockRow(clock, decision_, content_);
+    connect(row, &DigitalClockRow::clicked, this, [this, row] { Q_EMIT clockClicked(row->cityId()); });
+    connect(row, &DigitalClockRow::contextMenuRequested, this,
+            [this, row](const QPoint& at) { Q_EMIT clockContextMenuRequested(row->cityId(), at); });
+    return row;
+}
+
+void DigitalClockList::setClocks(const QList<CityClock>& clocks) {
+    bool orderChanged = clocks.size() != rows_.size();
+    for (qsizetype i = 0; !orderChanged && i < clocks.size(); ++i)
+        orderChanged = clocks[i].id() != rows_[i]->cityId();
+
+    if (orderChanged) {
+        // Reuse by id, first come first served should an id appear twice.
+        QMultiHash<QString, DigitalClockRow*> old;
+        for (qsizetype i = rows_.size() - 1; i >= 0; --i) old.insert(rows_[i]->cityId(), rows_[i]);
+        QList<DigitalClockRow*> next;
+        for (const CityClock& clock : clocks) {
+            const auto it = old.find(clock.id());
+            if (it == old.end()) {
+                next.append(makeRow(clock));
+            } else {
+                next.append(it.value());
+                old.erase(it);
+            }
+        }
+        // Later: the click that removed a city may still be on its row's stack.
+        for (DigitalClockRow* gone : std::as_const(old)) {
+            gone->hide();
+            gone->deleteLater();
+        }
+        rows_ = next;
+
+        while (dividers_.size() > std::max<qsizetype>(rows_.size() - 1, 0)) delete dividers_.takeLast();
+        while (dividers_.size() < rows_.size() - 1) {
+            auto* divider = new QWidget(content_);
+            divider->setFixedHeight(1);
+            divider->setAutoFillBackground(true);
+            dividers_.append(divider);
+        }
+        colorDividers();
+    }
+    clocks_ = clocks;
+    for (qsizetype i = 0; i < clocks.size(); ++i) rows_[i]->setClock(clocks[i]);
+    arrange(orderChanged);
+}
+
+void DigitalClockList::arrange(bool orderChanged) {
+    QStringList names;
+    for (const CityClock& clock : std::as_const(clocks_)) names.append(clock.displayName());
+    const DigitalListLayout decision = DigitalListLayout::decide(names, width(), height());
+    const bool scrollingChanged = decision.needsScrolling != decision_.needsScrolling || !column_;
+    decision_ = decision;
+    for (DigitalClockRow* row : std::as_const(rows_)) row->setListLayout(decision);
+
+    if (scrollingChanged) {
+        const Qt::ScrollBarPolicy policy =
+            decision.needsScrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        scroll_->setHorizontalScrollBarPolicy(policy);
+        scroll_->setVerticalScrollBarPolicy(policy);
+        if (!decision.needsScrolling) {
+            scroll_->horizontalScrollBar()->setValue(0);
+            scroll_->verticalScrollBar()->setValue(0);
+        }
+    }
+    if (!orderChanged && column_) return;
+
+    delete column_;
+    column_ = new QVBoxLayout(content_);
+    column_->setContentsMargins(28, 12, 28, 12);
+    column_->setSpacing(0);
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        if (i > 0) {
+            column_->addWidget(dividers_[i - 1]);
+            dividers_[i - 1]->show();
+        }
+        column_->addWidget(rows_[i]);
+        rows_[i]->show();
+    }
+    column_->addStretch(1);
+}
+
+void DigitalClockList::colorDividers() {
+    QColor line = palette().color(QPalette::WindowText);
+    line.setAlphaF(0.15f);
+    for (QWidget* divider : std::as_const(dividers_)) {
+        QPalette p = divider->palette();
+        p.setColor(QPalette::Window, line);
+        divider->setPalette(p);
+    }
+}
+
+void DigitalClockList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange(false);
+}
+
+void DigitalClockList::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) colorDividers();
+}
+
+bool DigitalClockList::eventFilter(QObject* watched, QEvent* event) {
+    // With scroll bars off the area could still scroll by wheel over a slightly taller list.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel && !decision_.needsScrolling) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace horlune
