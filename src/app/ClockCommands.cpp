@@ -35,7 +35,7 @@ void ClockCommands::setActions(std::optional<ClockActions> actions) {
 
 void ClockCommands::run(std::function<void()> ClockActions::*action) const {
     // Read at the moment of the click: the focused window may have changed since.
-    if (actions_ && actions_->*action) (actions_->*action)();
+    if (actions_ && (*actions_).*action) ((*actions_).*action)();
 }
 
 void ClockCommands::refresh() {

@@ -4,6 +4,11 @@
 #include <QHash>
 #include <QPainter>
 
+// The drawings live in the widgets library, a static one: register them on first use.
+static void registerOwnDrawings() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace horlune {
 
 QString Symbols::themeName(const QString& symbol) {
@@ -26,6 +31,8 @@ QString Symbols::themeName(const QString& symbol) {
 }
 
 QIcon Symbols::icon(const QString& symbol, const QColor& color) {
+    static const bool registered = (registerOwnDrawings(), true);
+    (void)registered;
     QIcon source = QIcon::fromTheme(themeName(symbol));
     const QString ownDrawing = QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
     if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);

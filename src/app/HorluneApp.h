@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace horlune {
+
+class AppearanceController;
+class ClockCommands;
+class ClockStore;
+class InterfacePreferences;
+class MainWindow;
+class PreferencesStore;
+class TickSource;
+
+// The application's long-lived objects: one store on the user's preferences, the
+// preferences, the appearance, the tick, the commands and the main window.
+class HorluneApp : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HorluneApp(PreferencesStore& preferences, QObject* parent = nullptr);
+    ~HorluneApp() override;
+
+    ClockStore& store() { return *store_; }
+    InterfacePreferences& preferences() { return *interface_; }
+    MainWindow& mainWindow() { return *window_; }
+    TickSource& ticks() { return *ticks_; }
+    ClockCommands& commands() { return *commands_; }
+
+private:
+    std::unique_ptr<ClockStore> store_;
+    std::unique_ptr<InterfacePreferences> interface_;
+    std::unique_ptr<AppearanceController> appearance_;
+    std::unique_ptr<TickSource> ticks_;
+    std::unique_ptr<ClockCommands> commands_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace horlune

@@ -1,0 +1,153 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "ClockCommands.h"
+#include "Symbols.h"
+#include "model/ClockStore.h"
+#include "model/InterfacePreferences.h"
+#include "window/ContentView.h"
+
+namespace horlune {
+namespace {
+
+QString shortcutText(const char* sequence) {
+    return QKeySequence(QString::fromLatin1(sequence)).toString(QKeySequence::NativeText);
+}
+
+QWidget* expanding(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
+                       ClockCommands& commands, QWidget* parent)
+    : QMainWindow(parent),
+      store_(store),
+      preferences_(preferences),
+      commands_(commands),
+      content_(new ContentView(store, preferences, ticks, this)),
+      styleGroup_(new QButtonGroup(this)),
+      analog_(new QToolButton(this)),
+      digital_(new QToolButton(this)),
+      addCity_(new QToolButton(this)),
+      pane_(new QToolButton(this)) {
+    setWindowTitle(tr("Horlune"));
+    setObjectName(QStringLiteral("horlune"));
+    setUnifiedTitleAndToolBarOnMac(true);
+    setCentralWidget(content_);
+    content_->setMinimumSize(kMinimumContentSize);
+    resize(kDefaultSize);
+    buildToolbar();
+    buildMenus();
+
+    connect(content_, &ContentView::actionsChanged, this, [this] {
+        refreshToolbar();
+        publishActions();
+    });
+    connect(&store_, &ClockStore::citiesChanged, this, &MainWindow::refreshToolbar);
+    connect(&preferences_, &InterfacePreferences::clockStyleChanged, this, &MainWindow::refreshToolbar);
+    connect(&preferences_, &InterfacePreferences::showHistoryChanged, this, &MainWindow::refreshToolbar);
+    refreshToolbar();
+}
+
+void MainWindow::buildToolbar() {
+    auto* bar = addToolBar(tr("Toolbar"));
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+
+    // The style control sits in the middle, the two actions at the trailing end.
+    auto* style = new QWidget(bar);
+    auto* styleLayout = new QHBoxLayout(style);
+    styleLayout->setContentsMargins(0, 0, 0, 0);
+    styleLayout->setSpacing(0);
+    for (QToolButton* b : {analog_, digital_}) {
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setToolTip(tr("Show analog or digital clocks"));
+        b->setAutoRaise(false);
+        styleGroup_->addButton(b);
+        styleLayout->addWidget(b);
+    }
+    style->setAccessibleName(tr("Clock Style"));
+    analog_->setText(tr("Analog"));
+    digital_->setText(tr("Digital"));
+    styleGroup_->setExclusive(true);
+    connect(analog_, &QToolButton::clicked, this, [this] { preferences_.setClockStyle(ClockStyle::analog); });
+    connect(digital_, &QToolButton::clicked, this,
+            [this] { preferences_.setClockStyle(ClockStyle::digital); });
+
+    addCity_->setText(tr("Add City"));
+    addCity_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Enabled once the city picker exists.
+    addCity_->setEnabled(false);
+    connect(pane_, &QToolButton::clicked, this, [this] { content_->togglePane(); });
+
+    bar->addWidget(expanding(bar));
+    bar->addWidget(style);
+    bar->addWidget(expanding(bar));
+    bar->addWidget(addCity_);
+    bar->addWidget(pane_);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(commands_.togglePaneAction());
+    QMenu* clock = menuBar()->addMenu(tr("&Clock"));
+    commands_.populateClockMenu(clock);
+    // Shortcuts work wherever focus is inside this window.
+    for (QAction* a : {commands_.convertAction(), commands_.showCurrentTimeAction(),
+                       commands_.addToCalendarAction(), commands_.togglePaneAction()})
+        addAction(a);
+}
+
+void MainWindow::refreshToolbar() {
+    const QColor ink = palette().color(QPalette::ButtonText);
+    const bool digital = preferences_.clockStyle() == ClockStyle::digital;
+    analog_->setChecked(!digital);
+    digital_->setChecked(digital);
+    analog_->setIcon(Symbols::icon(QStringLiteral("clock"), ink));
+    digital_->setIcon(Symbols::icon(QStringLiteral("textformat.123"), ink));
+
+    const bool full = store_.cities().size() >= ClockStore::kMaxCities;
+    addCity_->setIcon(Symbols::icon(QStringLiteral("plus"), ink));
+    addCity_->setToolTip(full ? tr("Horlune shows up to %1 cities").arg(ClockStore::kMaxCities)
+                              : tr("Add a city"));
+
+    const bool shown = preferences_.showHistory();
+    pane_->setText(shown ? tr("Hide Conversion Pane") : tr("Show Conversion Pane"));
+    pane_->setIcon(Symbols::icon(QStringLiteral("sidebar.trailing"), ink));
+    pane_->setToolTip((shown ? tr("Hide the Conversion Pane (%1)") : tr("Show the Conversion Pane (%1)"))
+                          .arg(shortcutText("Ctrl+Meta+I")));
+}
+
+void MainWindow::publishActions() {
+    if (isActiveWindow()) commands_.setActions(content_->clockActions());
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) commands_.setActions(content_->clockActions());
+    // Another window in front (the settings window): the commands have no window to act on.
+    else if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() != nullptr)
+        commands_.setActions(std::nullopt);
+    return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) refreshToolbar();
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace horlune

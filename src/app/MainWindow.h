@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QMainWindow>
+#include <QToolButton>
+
+namespace horlune {
+
+class ClockCommands;
+class ClockStore;
+class ContentView;
+class InterfacePreferences;
+class TickSource;
+
+// The main window: toolbar, menus and the clocks content.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kMinimumContentSize{760, 360};
+    static constexpr QSize kDefaultSize{1200, 560};
+
+    MainWindow(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
+               ClockCommands& commands, QWidget* parent = nullptr);
+
+    ContentView* content() const { return content_; }
+    QToolButton* analogButton() const { return analog_; }
+    QToolButton* digitalButton() const { return digital_; }
+    QToolButton* addCityButton() const { return addCity_; }
+    QToolButton* paneButton() const { return pane_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void refreshToolbar();
+    void publishActions();
+
+    ClockStore& store_;
+    InterfacePreferences& preferences_;
+    ClockCommands& commands_;
+    ContentView* content_;
+    QButtonGroup* styleGroup_;
+    QToolButton* analog_;
+    QToolButton* digital_;
+    QToolButton* addCity_;
+    QToolButton* pane_;
+};
+
+}  // namespace horlune

@@ -1,0 +1,285 @@
+#include "ContentView.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+#include "EmptyStateView.h"
+#include "RenameCityDialog.h"
+#include "app/ClockActionButtons.h"
+#include "app/SpringEasing.h"
+#include "app/TickSource.h"
+#include "clocks/AnalogClockGrid.h"
+#include "clocks/DigitalClockList.h"
+#include "conversion/TimeConverterBar.h"
+#include "model/ClockStore.h"
+#include "model/InterfacePreferences.h"
+#include "platform/SystemContext.h"
+
+namespace horlune {
+namespace {
+
+QFrame* thinLine(Qt::Orientation orientation, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+}  // namespace
+
+ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
+                         QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      preferences_(preferences),
+      conversion_(std::make_unique<ConversionState>(store)),
+      clocksArea_(new QStackedWidget(this)),
+      emptyState_(new EmptyStateView(this)),
+      grid_(new AnalogClockGrid(this)),
+      list_(new DigitalClockList(this)),
+      barDivider_(thinLine(Qt::Horizontal, this)),
+      converterBar_(new TimeConverterBar(*conversion_, store, this)),
+      paneDivider_(thinLine(Qt::Vertical, this)),
+      pane_(new QWidget(this)),
+      buttonsDivider_(thinLine(Qt::Horizontal, this)),
+      actionButtons_(new ClockActionButtons(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    clocksArea_->addWidget(emptyState_);
+    clocksArea_->addWidget(grid_);
+    clocksArea_->addWidget(list_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(clocksArea_, 1);
+    column->addWidget(barDivider_);
+    column->addWidget(converterBar_);
+
+    // The Recent list takes the pane's height; the action buttons sit at its foot.
+    auto* recentPlaceholder = new QWidget(pane_);
+    auto* paneLayout = new QVBoxLayout(pane_);
+    paneLayout->setSpacing(0);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->addWidget(recentPlaceholder, 1);
+    paneLayout->addWidget(buttonsDivider_);
+    paneLayout->addWidget(actionButtons_);
+    pane_->setAutoFillBackground(true);
+    pane_->setBackgroundRole(QPalette::Window);
+
+    auto* row = new QHBoxLayout(this);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(column, 1);
+    row->addWidget(paneDivider_);
+    row->addWidget(pane_);
+
+    connect(emptyState_, &EmptyStateView::addCityRequested, this, &ContentView::addCityRequested);
+    connect(grid_, &AnalogClockGrid::clockClicked, this, &ContentView::clockClicked);
+    connect(list_, &DigitalClockList::clockClicked, this, &ContentView::clockClicked);
+    connect(grid_, &AnalogClockGrid::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    connect(list_, &DigitalClockList::clockContextMenuRequested, this, &ContentView::showContextMenu);
+
+    connect(conversion_.get(), &ConversionState::changed, this, [this] {
+        redraw(SystemContext::current().now());
+        Q_EMIT actionsChanged();
+    });
+    connect(conversion_.get(), &ConversionState::draftRequested, this, &ContentView::draftRequested);
+    connect(&store_, &ClockStore::citiesChanged, this, [this] {
+        refreshStructure();
+        redraw(SystemContext::current().now());
+    });
+    connect(&preferences_, &InterfacePreferences::clockStyleChanged, this, [this] {
+        refreshStructure();
+        redraw(SystemContext::current().now());
+    });
+    connect(&preferences_, &InterfacePreferences::showHistoryChanged, this,
+            [this](bool shown) { setPaneShown(shown, true); });
+    connect(&preferences_, &InterfacePreferences::conversionPaneWidthChanged, this, [this](double width) {
+        if (pane_->isVisible() && !paneAnimation_) pane_->setFixedWidth(int(std::lround(width)));
+    });
+    // Live clocks follow the app's tick; converted ones stand still.
+    connect(&ticks, &TickSource::tick, this, [this](Instant now) {
+        if (!conversion_->isConverting()) redraw(now);
+    });
+
+    setPaneShown(preferences_.showHistory(), false);
+    refreshStructure();
+    redraw(SystemContext::current().now());
+}
+
+ContentView::~ContentView() = default;
+
+void ContentView::refreshStructure() {
+    const bool hasCities = !store_.cities().isEmpty();
+    QWidget* clocks = !hasCities                                         ? static_cast<QWidget*>(emptyState_)
+                      : preferences_.clockStyle() == ClockStyle::digital ? static_cast<QWidget*>(list_)
+                                                                         : static_cast<QWidget*>(grid_);
+    clocksArea_->setCurrentWidget(clocks);
+    barDivider_->setVisible(hasCities);
+    converterBar_->setVisible(hasCities);
+    buttonsDivider_->setVisible(hasCities);
+    actionButtons_->setVisible(hasCities);
+    Q_EMIT actionsChanged();
+}
+
+void ContentView::redraw(Instant now) {
+    clocks_ = conversion_->clocks(now);
+    if (clocksArea_->currentWidget() == grid_)
+        grid_->setClocks(clocks_);
+    else if (clocksArea_->currentWidget() == list_)
+        list_->setClocks(clocks_);
+    actionButtons_->setActions(clockActions());
+}
+
+ClockActions ContentView::clockActions() {
+    ClockActions a;
+    a.hasCities = !store_.cities().isEmpty();
+    a.isConverting = conversion_->isConverting();
+    a.isPaneShown = preferences_.showHistory();
+    a.togglePane = [this] { togglePane(); };
+    a.startConverting = [this] { startConverting(); };
+    a.stopConverting = [this] { stopConverting(); };
+    a.addToCalendar = [this] { addToCalendar(); };
+    return a;
+}
+
+void ContentView::togglePane() {
+    preferences_.setShowHistory(!preferences_.showHistory());
+}
+void ContentView::startConverting() {
+    conversion_->startConverting();
+}
+void ContentView::stopConverting() {
+    conversion_->stopConverting();
+}
+void ContentView::addToCalendar() {
+    conversion_->addToCalendar();
+}
+
+void ContentView::setPaneShown(bool shown, bool animated) {
+    const int width = int(std::lround(preferences_.conversionPaneWidth()));
+    if (paneAnimation_) {
+        paneAnimation_->stop();
+        paneAnimation_->deleteLater();
+        paneAnimation_ = nullptr;
+    }
+    paneDivider_->setVisible(shown);
+    if (!animated || !isVisible()) {
+        pane_->setVisible(shown);
+        pane_->setFixedWidth(width);
+        Q_EMIT actionsChanged();
+        return;
+    }
+    // Slides to and from the trailing edge by its width, with no overshoot.
+    pane_->setVisible(true);
+    pane_->setMinimumWidth(0);
+    paneAnimation_ = new QPropertyAnimation(pane_, "maximumWidth", this);
+    paneAnimation_->setStartValue(shown ? 0 : pane_->width());
+    paneAnimation_->setEndValue(shown ? width : 0);
+    paneAnimation_->setDuration(SpringEasing::paneDuration());
+    paneAnimation_->setEasingCurve(SpringEasing::paneCurve());
+    connect(paneAnimation_, &QPropertyAnimation::finished, this, [this, shown, width] {
+        pane_->setVisible(shown);
+        pane_->setFixedWidth(width);
+        paneAnimation_->deleteLater();
+        paneAnimation_ = nullptr;
+    });
+    paneAnimation_->start();
+    Q_EMIT actionsChanged();
+}
+
+std::optional<City> ContentView::cityWithId(const QString& id) const {
+    for (const City& c : store_.cities())
+        if (c.id() == id) return c;
+    return std::nullopt;
+}
+
+void ContentView::clockClicked(const QString& cityId) {
+    setFocus(Qt::MouseFocusReason);
+    if (!conversion_->isConverting()) return;
+    if (auto city = cityWithId(cityId)) conversion_->selectReference(*city);
+}
+
+QMenu* ContentView::buildContextMenu(const QString& cityId) {
+    const auto city = cityWithId(cityId);
+    if (!city) return nullptr;
+    const City c = *city;
+    const auto& cities = store_.cities();
+    const bool grid = clocksArea_->currentWidget() == grid_;
+    auto* menu = new QMenu(this);
+    menu->addAction(tr("Convert Time from %1").arg(c.displayName()), this, [this, c] {
+        if (conversion_->isConverting())
+            conversion_->selectReference(c);
+        else
+            conversion_->startConverting(c);
+    });
+    menu->addSeparator();
+    menu->addAction(tr("Rename\u2026"), this, [this, c] { beginRename(c); });
+    if (c.customName)
+        menu->addAction(tr("Use Original Name (%1)").arg(c.name), this,
+                        [this, c] { store_.rename(c, QString()); });
+    menu->addSeparator();
+    QAction* back =
+        menu->addAction(grid ? tr("Move Left") : tr("Move Up"), this, [this, c] { store_.shift(c, -1); });
+    QAction* forward =
+        menu->addAction(grid ? tr("Move Right") : tr("Move Down"), this, [this, c] { store_.shift(c, +1); });
+    back->setEnabled(cities.first().id() != c.id());
+    forward->setEnabled(cities.last().id() != c.id());
+    menu->addSeparator();
+    QAction* remove =
+        menu->addAction(tr("Remove %1").arg(c.displayName()), this, [this, c] { store_.remove(c); });
+    remove->setProperty("destructive", true);
+    return menu;
+}
+
+void ContentView::showContextMenu(const QString& cityId, const QPoint& globalPos) {
+    QMenu* menu = buildContextMenu(cityId);
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void ContentView::beginRename(const City& city) {
+    if (renameDialog_) renameDialog_->close();
+    auto* dialog = new RenameCityDialog(city, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { store_.rename(dialog->city(), dialog->text()); });
+    renameDialog_ = dialog;
+    dialog->open();
+}
+
+RenameCityDialog* ContentView::renameDialog() const {
+    return renameDialog_.data();
+}
+
+void ContentView::keyPressEvent(QKeyEvent* event) {
+    // Only while the clocks have focus: a text field keeps its own keys.
+    if (hasFocus()) {
+        const bool handled = event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier
+                                 ? conversion_->handleDeleteKey()
+                                 : conversion_->handleDigitKey(event->text());
+        if (handled) {
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContentView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!focusedOnce_) {
+        focusedOnce_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace horlune

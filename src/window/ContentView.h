@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QPointer>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include "app/ClockActions.h"
+#include "clocks/CityClock.h"
+#include "conversion/ConversionState.h"
+#include "model/ClockStyle.h"
+
+class QPropertyAnimation;
+
+namespace horlune {
+
+class AnalogClockGrid;
+class ClockActionButtons;
+class ClockStore;
+class DigitalClockList;
+class EmptyStateView;
+class InterfacePreferences;
+class RenameCityDialog;
+class TickSource;
+class TimeConverterBar;
+
+// The main window's content: the clocks, the converter bar under them and the side pane.
+// Owns the window's conversion state and binds everything to it; it computes no time itself.
+class ContentView : public QWidget {
+    Q_OBJECT
+
+public:
+    ContentView(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
+                QWidget* parent = nullptr);
+    ~ContentView() override;
+
+    ConversionState& conversion() { return *conversion_; }
+    ClockActions clockActions();
+    // The clocks as last drawn.
+    const QList<CityClock>& clocks() const { return clocks_; }
+
+    void togglePane();
+    void startConverting();
+    void stopConverting();
+    void addToCalendar();
+    void showContextMenu(const QString& cityId, const QPoint& globalPos);
+    // Builds the menu without running it (tests look at its items).
+    QMenu* buildContextMenu(const QString& cityId);
+    void beginRename(const City& city);
+    RenameCityDialog* renameDialog() const;
+
+    QWidget* conversionPane() const { return pane_; }
+    TimeConverterBar* converterBar() const { return converterBar_; }
+    EmptyStateView* emptyState() const { return emptyState_; }
+    AnalogClockGrid* analogGrid() const { return grid_; }
+    DigitalClockList* digitalList() const { return list_; }
+    ClockActionButtons* actionButtons() const { return actionButtons_; }
+
+Q_SIGNALS:
+    // Whatever the menus show may have changed.
+    void actionsChanged();
+    void addCityRequested();
+    void draftRequested(const horlune::EventDraft& draft);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void redraw(Instant now);
+    void refreshStructure();
+    void setPaneShown(bool shown, bool animated);
+    std::optional<City> cityWithId(const QString& id) const;
+    void clockClicked(const QString& cityId);
+
+    ClockStore& store_;
+    InterfacePreferences& preferences_;
+    std::unique_ptr<ConversionState> conversion_;
+    QList<CityClock> clocks_;
+
+    QStackedWidget* clocksArea_;
+    EmptyStateView* emptyState_;
+    AnalogClockGrid* grid_;
+    DigitalClockList* list_;
+    QWidget* barDivider_;
+    TimeConverterBar* converterBar_;
+    QWidget* paneDivider_;
+    QWidget* pane_;
+    QWidget* buttonsDivider_;
+    ClockActionButtons* actionButtons_;
+    QPropertyAnimation* paneAnimation_ = nullptr;
+    QPointer<RenameCityDialog> renameDialog_;
+    bool focusedOnce_ = false;
+};
+
+}  // namespace horlune

@@ -1,0 +1,291 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/ClockActionButtons.h"
+#include "app/ClockCommands.h"
+#include "app/HorluneApp.h"
+#include "app/MainWindow.h"
+#include "clocks/AnalogClockGrid.h"
+#include "clocks/DigitalClockList.h"
+#include "conversion/TimeConverterBar.h"
+#include "model/ClockStore.h"
+#include "model/InterfacePreferences.h"
+#include "platform/GregorianCalendar.h"
+#include "support/PinnedSystemContext.h"
+#include "support/TempPreferences.h"
+#include "window/ContentView.h"
+#include "window/EmptyStateView.h"
+#include "window/RenameCityDialog.h"
+
+using namespace horlune;
+
+namespace {
+
+City builtIn(const QString& name) {
+    for (const City& c : City::builtInCities())
+        if (c.name == name) return c;
+    return {};
+}
+
+QStringList actionTexts(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? u"-"_qs : a->text() + (a->isEnabled() ? u""_qs : u" (off)"_qs));
+    return out;
+}
+
+QAction* findAction(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::PinnedSystemContext* context = nullptr;
+    std::unique_ptr<test::TempPreferences> prefs;
+    std::unique_ptr<HorluneApp> app;
+
+    void start(const QStringList& cities) {
+        QList<City> list;
+        for (const QString& n : cities) list << builtIn(n);
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
+        restart();
+    }
+    void restart() {
+        app.reset();
+        app = std::make_unique<HorluneApp>(*prefs->store);
+        app->mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+    }
+    ContentView& content() { return *app->mainWindow().content(); }
+    QString shownInFirstCity() {
+        const CityClock& c = content().clocks().first();
+        const auto d = GregorianCalendar::shared(c.timeZone()).components(c.date);
+        return QString::asprintf("%02d:%02d", d.hour, d.minute);
+    }
+    void screenshot(const QString& name) {
+        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
+        QApplication::processEvents();
+        app->mainWindow().grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + u".png"_qs);
+    }
+
+private Q_SLOTS:
+    void init() {
+        // Wednesday 2025-06-11, 14:20 in New York.
+        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs,
+                                                u"en_US"_qs);
+        prefs = std::make_unique<test::TempPreferences>();
+    }
+    void cleanup() {
+        app.reset();
+        prefs.reset();
+        delete context;
+    }
+
+    void windowGeometryAndTitle() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        QCOMPARE(app->mainWindow().windowTitle(), u"Horlune"_qs);
+        QCOMPARE(app->mainWindow().size(), MainWindow::kDefaultSize);
+        QCOMPARE(content().minimumSize(), MainWindow::kMinimumContentSize);
+        QVERIFY(content().hasFocus());
+        screenshot(u"live-4-analog"_qs);
+    }
+
+    void typingConvertsAndEscapeReturns() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        QTest::keyClicks(&content(), u"930"_qs);
+        QVERIFY(content().conversion().isConverting());
+        QCOMPARE(shownInFirstCity(), u"09:30"_qs);
+        QCOMPARE(content().clocks().first().relationText(), u"Entered time"_qs);
+        QCOMPARE(content().clocks()[1].relationText(), u"Same day, +5HRS"_qs);
+        QTest::keyClick(&app->mainWindow(), Qt::Key_Escape);
+        QVERIFY(!content().conversion().isConverting());
+        QCOMPARE(content().clocks().first().relationText(), u"Today, -6HRS"_qs);
+        // Stopping right after a change records it at once.
+        QCOMPARE(app->store().history().size(), 1);
+    }
+
+    void digitsInATextFieldStayThere() {
+        start({u"New York"_qs});
+        auto* field = new QLineEdit(&content());
+        field->show();
+        field->setFocus();
+        QTest::keyClicks(field, u"930"_qs);
+        QCOMPARE(field->text(), u"930"_qs);
+        QVERIFY(!content().conversion().isConverting());
+    }
+
+    void menuCommandsFollowTheWindow() {
+        start({u"New York"_qs, u"London"_qs});
+        ClockCommands& c = app->commands();
+        c.setActions(content().clockActions());
+        QVERIFY(c.convertAction()->isEnabled());
+        QVERIFY(!c.showCurrentTimeAction()->isEnabled());
+        QVERIFY(c.addToCalendarAction()->isEnabled());
+        QCOMPARE(c.togglePaneAction()->text(), u"Hide Conversion Pane"_qs);
+
+        c.convertAction()->trigger();
+        QVERIFY(content().conversion().isConverting());
+        QVERIFY(!c.convertAction()->isEnabled());
+        QVERIFY(c.showCurrentTimeAction()->isEnabled());
+        QVERIFY(c.addToCalendarAction()->isEnabled());
+
+        c.togglePaneAction()->trigger();
+        QCOMPARE(c.togglePaneAction()->text(), u"Show Conversion Pane"_qs);
+        QVERIFY(!app->preferences().showHistory());
+
+        // No main window in front: everything off, and the pane item reads "Hide".
+        c.setActions(std::nullopt);
+        for (QAction* a :
+             {c.convertAction(), c.showCurrentTimeAction(), c.addToCalendarAction(), c.togglePaneAction()})
+            QVERIFY(!a->isEnabled());
+        QCOMPARE(c.togglePaneAction()->text(), u"Hide Conversion Pane"_qs);
+        QCOMPARE(c.convertAction()->shortcut(), QKeySequence(u"Ctrl+T"_qs));
+        QCOMPARE(c.addToCalendarAction()->shortcut(), QKeySequence(u"Ctrl+Shift+E"_qs));
+        QCOMPARE(c.togglePaneAction()->shortcut(), QKeySequence(u"Ctrl+Meta+I"_qs));
+    }
+
+    void withoutCities() {
+        start({});
+        QVERIFY(content().emptyState()->isVisible());
+        QVERIFY(!content().converterBar()->isVisible());
+        QVERIFY(!content().actionButtons()->isVisible());
+        QTest::keyClicks(&content(), u"9"_qs);
+        QVERIFY(!content().conversion().isConverting());
+        ClockCommands& c = app->commands();
+        c.setActions(content().clockActions());
+        QVERIFY(!c.convertAction()->isEnabled());
+        QVERIFY(!c.addToCalendarAction()->isEnabled());
+        QVERIFY(!c.showCurrentTimeAction()->isEnabled());
+        QVERIFY(c.togglePaneAction()->isEnabled());
+        screenshot(u"empty"_qs);
+    }
+
+    void contextMenu() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs});
+        app->store().rename(builtIn(u"Tokyo"_qs), u"HQ"_qs);
+        std::unique_ptr<QMenu> first(content().buildContextMenu(builtIn(u"New York"_qs).id()));
+        QCOMPARE(actionTexts(first.get()),
+                 (QStringList{u"Convert Time from New York"_qs, u"-"_qs, u"Rename\u2026"_qs, u"-"_qs,
+                              u"Move Left (off)"_qs, u"Move Right"_qs, u"-"_qs, u"Remove New York"_qs}));
+        std::unique_ptr<QMenu> last(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
+        QCOMPARE(actionTexts(last.get()),
+                 (QStringList{u"Convert Time from HQ"_qs, u"-"_qs, u"Rename\u2026"_qs,
+                              u"Use Original Name (Tokyo)"_qs, u"-"_qs, u"Move Left"_qs,
+                              u"Move Right (off)"_qs, u"-"_qs, u"Remove HQ"_qs}));
+
+        findAction(first.get(), u"Move Right"_qs)->trigger();
+        QCOMPARE(app->store().cities()[1].name, u"New York"_qs);
+        findAction(last.get(), u"Use Original Name (Tokyo)"_qs)->trigger();
+        QVERIFY(!app->store().cities()[2].customName);
+        findAction(last.get(), u"Convert Time from HQ"_qs)->trigger();
+        QVERIFY(content().conversion().isConverting());
+        QCOMPARE(content().conversion().referenceCity()->name, u"Tokyo"_qs);
+        findAction(first.get(), u"Remove New York"_qs)->trigger();
+        QCOMPARE(app->store().cities().size(), 2);
+
+        // The menus belong to the window that is about to go.
+        first.reset();
+        last.reset();
+        app->preferences().setClockStyle(ClockStyle::digital);
+        start({u"Lima"_qs});
+        std::unique_ptr<QMenu> single(content().buildContextMenu(builtIn(u"Lima"_qs).id()));
+        QVERIFY(!findAction(single.get(), u"Move Up"_qs)->isEnabled());
+        QVERIFY(!findAction(single.get(), u"Move Down"_qs)->isEnabled());
+    }
+
+    void clickingAClockWhileConverting() {
+        start({u"New York"_qs, u"London"_qs});
+        content().conversion().startConverting();
+        const Instant shown = content().conversion().displayedInstant();
+        Q_EMIT content().analogGrid()->clockClicked(builtIn(u"London"_qs).id());
+        QCOMPARE(content().conversion().referenceCity()->name, u"London"_qs);
+        QCOMPARE(content().conversion().displayedInstant(), shown);
+    }
+
+    void renameAlert() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        for (const auto& [typed, expected] :
+             {std::pair(u"  HQ "_qs, std::optional(u"HQ"_qs)), std::pair(u""_qs, std::optional<QString>())}) {
+            const City tokyo = app->store().cities()[1];
+            content().beginRename(tokyo);
+            RenameCityDialog* dialog = content().renameDialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), u"Rename City"_qs);
+            QCOMPARE(dialog->field()->text(), tokyo.displayName());
+            QCOMPARE(dialog->field()->placeholderText(), u"Tokyo"_qs);
+            dialog->field()->setText(typed);
+            QTest::keyClick(dialog->field(), Qt::Key_Return);
+            QCOMPARE(app->store().cities()[1].customName, expected);
+        }
+        content().beginRename(app->store().cities()[1]);
+        content().renameDialog()->field()->setText(u"Nope"_qs);
+        QTest::keyClick(content().renameDialog()->field(), Qt::Key_Escape);
+        QVERIFY(!app->store().cities()[1].customName);
+    }
+
+    void styleAndPanePersist() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs, u"Paris"_qs, u"Berlin"_qs,
+               u"Dubai"_qs, u"Mumbai"_qs});
+        QTest::mouseClick(app->mainWindow().digitalButton(), Qt::LeftButton);
+        QCOMPARE(app->preferences().clockStyle(), ClockStyle::digital);
+        QVERIFY(content().digitalList()->isVisible());
+        QVERIFY(!app->mainWindow().addCityButton()->isEnabled());
+        QCOMPARE(app->mainWindow().addCityButton()->toolTip(), u"Horlune shows up to 8 cities"_qs);
+        screenshot(u"digital-8"_qs);
+
+        QTest::mouseClick(app->mainWindow().paneButton(), Qt::LeftButton);
+        QTRY_VERIFY(!content().conversionPane()->isVisible());
+        QCOMPARE(app->mainWindow().paneButton()->toolTip(),
+                 u"Show the Conversion Pane (%1)"_qs.arg(
+                     QKeySequence(u"Ctrl+Meta+I"_qs).toString(QKeySequence::NativeText)));
+
+        prefs->store = prefs->reopen();
+        restart();
+        QVERIFY(app->mainWindow().digitalButton()->isChecked());
+        QVERIFY(content().digitalList()->isVisible());
+        QVERIFY(!content().conversionPane()->isVisible());
+        content().togglePane();
+        QTRY_VERIFY(content().conversionPane()->isVisible());
+        QTRY_COMPARE(content().conversionPane()->width(), 270);
+    }
+
+    void daylightSavingScreens() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        context->now_ = test::utc(2025, 3, 9, 12);
+        QTest::keyClicks(&content(), u"230"_qs);
+        QCOMPARE(shownInFirstCity(), u"03:30"_qs);
+        screenshot(u"converting-spring-forward"_qs);
+        QTest::keyClick(&app->mainWindow(), Qt::Key_Escape);
+        context->now_ = test::utc(2025, 11, 2, 12);
+        QTest::qWait(2100);  // the typed digits expire
+        QTest::keyClicks(&content(), u"130"_qs);
+        QCOMPARE(shownInFirstCity(), u"01:30"_qs);
+        screenshot(u"converting-fall-back"_qs);
+    }
+
+    void darkAppearanceAppliesAtOnce() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        app->preferences().setAppearance(AppAppearance::dark);
+        QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 80);
+        QTRY_VERIFY_WITH_TIMEOUT(app->mainWindow().palette().color(QPalette::Window).lightness() < 80, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(content().palette().color(QPalette::WindowText).lightness() > 200, 500);
+        screenshot(u"dark"_qs);
+        app->preferences().setAppearance(AppAppearance::light);
+        QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 200);
+        app->preferences().setAppearance(AppAppearance::system);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_MainWindow.moc"
