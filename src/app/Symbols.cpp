@@ -33,6 +33,10 @@ QString Symbols::themeName(const QString& symbol) {
 QIcon Symbols::icon(const QString& symbol, const QColor& color) {
     static const bool registered = (registerOwnDrawings(), true);
     (void)registered;
+    // Views ask again on every state change; tinting is the costly part.
+    static QHash<QString, QIcon> made;
+    const QString key = symbol + QLatin1Char('@') + color.name(QColor::HexArgb);
+    if (auto it = made.constFind(key); it != made.cend()) return *it;
     QIcon source = QIcon::fromTheme(themeName(symbol));
     const QString ownDrawing = QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
     if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);
@@ -51,6 +55,8 @@ QIcon Symbols::icon(const QString& symbol, const QColor& color) {
             tinted.addPixmap(pixmap);
         }
     }
+    if (made.size() > 256) made.clear();
+    made.insert(key, tinted);
     return tinted;
 }
 

@@ -90,6 +90,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
         redraw(SystemContext::current().now());
         Q_EMIT actionsChanged();
     });
+    connect(this, &ContentView::actionsChanged, this, [this] { actionButtons_->setActions(clockActions()); });
     connect(conversion_.get(), &ConversionState::draftRequested, this, &ContentView::draftRequested);
     connect(&store_, &ClockStore::citiesChanged, this, [this] {
         refreshStructure();
