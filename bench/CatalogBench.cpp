@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#ifdef HORLUNE_BENCH_WIDGETS
+#include <QApplication>
+#endif
 #include <QDateTime>
 #include <QStringList>
 #include <algorithm>
@@ -137,7 +140,13 @@ int coldOnce() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef HORLUNE_BENCH_WIDGETS
+    // Fonts and pixmaps for the face benchmarks; nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     BenchContext context;
     SystemContext::install(&context);
 
