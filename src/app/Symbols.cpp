@@ -15,6 +15,7 @@ QString Symbols::themeName(const QString& symbol) {
     static const QHash<QString, QString> names = {
         {QStringLiteral("clock"), QStringLiteral("preferences-system-time-symbolic")},
         {QStringLiteral("clock.arrow.2.circlepath"), QStringLiteral("document-open-recent-symbolic")},
+        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent-symbolic")},
         {QStringLiteral("plus"), QStringLiteral("list-add-symbolic")},
         {QStringLiteral("sidebar.trailing"), QStringLiteral("sidebar-show-right-symbolic")},
         {QStringLiteral("globe"), QStringLiteral("web-browser-symbolic")},

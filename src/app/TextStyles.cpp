@@ -25,6 +25,18 @@ QFont TextStyles::callout() {
     return subheadline();
 }
 
+QFont TextStyles::caption() {
+    QFont f = body();
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 2));
+    return f;
+}
+
+QFont TextStyles::caption2() {
+    QFont f = body();
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 2.5));
+    return f;
+}
+
 QFont TextStyles::withMonospacedDigits(QFont font) {
     // The desktop's sans fonts (Cantarell, DejaVu, Noto) already draw tabular digits, and
     // Qt 6.4 has no way to ask for the OpenType feature.
@@ -41,6 +53,12 @@ QFont TextStyles::system(double size, QFont::Weight weight) {
 QColor TextStyles::secondary(const QPalette& palette) {
     QColor c = palette.color(QPalette::WindowText);
     c.setAlphaF(0.6);
+    return c;
+}
+
+QColor TextStyles::tertiary(const QPalette& palette) {
+    QColor c = palette.color(QPalette::WindowText);
+    c.setAlphaF(0.4);
     return c;
 }
 
