@@ -18,14 +18,12 @@
 
 #include "conversion/WallClockResolution.h"
 #include "platform/TimeZoneDatabase.h"
+#include "support/ZdumpReference.h"
 
 namespace horlune {
 namespace {
 
-struct Change {
-    int64_t unix;  // first second of the new offset
-    int before, after;
-};
+using Change = test::ZoneChange;
 
 using Kind = WallClockResolution::Kind;
 using Choice = RepeatedTimeChoice;
@@ -36,73 +34,6 @@ constexpr int64_t kCrowdedWithin = 2 * 86400;
 QString isoUtc(double unix) {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(unix * 1000)), Qt::UTC)
         .toString(Qt::ISODateWithMs);
-}
-
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + int64_t(doe) - 719468;
-}
-
-// "Europe/Berlin  Sun Apr  6 00:59:59 1980 UT = ... isdst=0 gmtoff=3600" -> (zone, unix, gmtoff).
-struct VerboseLine {
-    QString zone;
-    int64_t unix;
-    int gmtoff;
-};
-
-std::optional<VerboseLine> parseVerboseLine(const QByteArray& line) {
-    static const QByteArray months = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const QList<QByteArray> w = line.simplified().split(' ');
-    const qsizetype g = line.lastIndexOf("gmtoff=");
-    if (w.size() < 8 || w[6] != "UT" || w[7] != "=" || g < 0 || w[2].size() != 3) return std::nullopt;
-    const qsizetype m = months.indexOf(w[2]);
-    const QList<QByteArray> hms = w[4].split(':');
-    bool ok[6] = {};
-    const int day = w[3].toInt(&ok[0]), year = w[5].toInt(&ok[1]);
-    const int h = hms.value(0).toInt(&ok[2]), mi = hms.value(1).toInt(&ok[3]), s = hms.value(2).toInt(&ok[4]);
-    const int off = line.mid(g + 7).trimmed().toInt(&ok[5]);
-    for (bool b : ok)
-        if (!b) return std::nullopt;
-    if (m < 0 || m % 3 || hms.size() != 3) return std::nullopt;
-    const int64_t unix =
-        daysFromCivil(year, unsigned(m / 3 + 1), unsigned(day)) * 86400 + h * 3600 + mi * 60 + s;
-    return VerboseLine{QString::fromLatin1(w[0]), unix, off};
-}
-
-// zdump -v prints each change as the pair of lines at T-1 and T; anything else is an error
-// text, so a change in zdump's format fails loudly instead of leaving nothing to check.
-QString parseVerbose(const QByteArray& out, std::map<QString, std::vector<Change>>& changes) {
-    std::optional<VerboseLine> pending;
-    for (const QByteArray& line : out.split('\n')) {
-        if (line.isEmpty() || line.endsWith("NULL")) continue;
-        const auto v = parseVerboseLine(line);
-        if (!v) return QStringLiteral("unreadable zdump line: ") + QString::fromLatin1(line);
-        if (pending && pending->zone == v->zone && pending->unix + 1 == v->unix) {
-            changes[v->zone].push_back({v->unix, pending->gmtoff, v->gmtoff});
-            pending.reset();
-        } else if (pending) {
-            return QStringLiteral("unpaired zdump line for ") + pending->zone;
-        } else {
-            pending = v;
-        }
-    }
-    return pending ? QStringLiteral("unpaired zdump line for ") + pending->zone : QString();
-}
-
-// Output goes to a file: a full pipe would stall one process while we wait on the other.
-QProcess* startZdump(const QStringList& zones, const QString& tzdir, const QString& outputFile) {
-    auto* p = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TZDIR"), tzdir);
-    p->setProcessEnvironment(env);
-    p->setStandardOutputFile(outputFile);
-    p->start(QStringLiteral("zdump"),
-             QStringList{QStringLiteral("-v"), QStringLiteral("-c"), QStringLiteral("1970,2038")} + zones);
-    return p;
 }
 
 // One resolution to check: the reading and what it must resolve to.
@@ -166,43 +97,11 @@ TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
     const QStringList ids = db.knownIdentifiers();
     ASSERT_GT(ids.size(), 300);
 
-    // Links are the same bytes under other names: ask zdump once per distinct file.
-    QHash<QByteArray, QString> representativeOf;
-    QHash<QString, QString> representative;
-    for (const QString& id : ids) {
-        QFile f(db.directory() + '/' + id);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << id.toStdString();
-        const QByteArray bytes = f.readAll();
-        if (!representativeOf.contains(bytes)) representativeOf.insert(bytes, id);
-        representative[id] = representativeOf.value(bytes);
-    }
-    QStringList distinct = representativeOf.values();
-    distinct.sort();
-
-    // zdump -v steps through the years half a day at a time: one process per core.
-    const QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const qsizetype half = distinct.size() / 2;
-    const QStringList parts[] = {distinct.mid(0, half), distinct.mid(half)};
-    std::vector<std::unique_ptr<QProcess>> runs;
-    for (int i = 0; i < 2; ++i)
-        runs.emplace_back(startZdump(parts[i], db.directory(), tmp.filePath(QString::number(i))));
-    QByteArray out;
-    for (int i = 0; i < 2; ++i) {
-        QProcess& run = *runs[i];
-        ASSERT_TRUE(run.waitForFinished(300000)) << "zdump did not finish";
-        ASSERT_EQ(run.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-        QFile f(tmp.filePath(QString::number(i)));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        out += f.readAll();
-    }
-    std::map<QString, std::vector<Change>> changes;
-    const QString error = parseVerbose(out, changes);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const test::ZdumpReference reference = test::ZdumpReference::read(db, ids, 1970, 2038);
+    ASSERT_TRUE(reference.error.isEmpty()) << reference.error.toStdString();
     // Guards against a reference that parsed to next to nothing.
-    ASSERT_GT(changes[representative[QStringLiteral("Europe/Berlin")]].size(), 100u);
-    ASSERT_GT(changes[representative[QStringLiteral("America/New_York")]].size(), 100u);
+    ASSERT_GT(reference.changesOf(QStringLiteral("Europe/Berlin")).size(), 100u);
+    ASSERT_GT(reference.changesOf(QStringLiteral("America/New_York")).size(), 100u);
 
     long zones = 0, transitions = 0, gaps = 0, overlaps = 0, checks = 0, crowdedChanges = 0;
     std::vector<QString> failures;
@@ -215,7 +114,7 @@ TEST(WallClockResolutionExhaustive, EveryChangeOfEveryZoneFrom1970To2037) {
             continue;
         }
         ++zones;
-        const std::vector<Change>& list = changes[representative[id]];
+        const std::vector<Change>& list = reference.changesOf(id);
         for (size_t i = 0; i < list.size(); ++i) {
             const Change& c = list[i];
             ++transitions;

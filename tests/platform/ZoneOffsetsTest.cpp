@@ -19,21 +19,12 @@
 
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "support/ZdumpReference.h"
 
 namespace horlune {
 namespace {
 
 using test::utc;
-
-struct Transition {
-    int64_t t;  // Unix seconds of the first second of the new offset
-    int before, after;
-};
-
-struct Reference {
-    std::optional<int> initial;  // offset at the start of the range
-    std::vector<Transition> transitions;
-};
 
 constexpr int64_t k2041 = 2240524800;  // 2041-01-01T00:00:00Z, zdump's upper cut
 
@@ -57,17 +48,6 @@ std::optional<int> parseCompactOffset(const QByteArray& s) {
     return s[0] == '-' ? -value : value;
 }
 
-// "Sun Apr 26 06:59:59 1970 UT" split into words, starting at the weekday.
-std::optional<int64_t> parseUt(const QList<QByteArray>& w) {
-    static const QByteArray months = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    if (w.size() < 6 || w[5] != "UT") return std::nullopt;
-    const qsizetype m = w[1].size() == 3 ? months.indexOf(w[1]) : -1;
-    const QTime time = QTime::fromString(QString::fromLatin1(w[3]), QStringLiteral("HH:mm:ss"));
-    const QDate date(w[4].toInt(), int(m / 3 + 1), w[2].toInt());
-    if (m < 0 || m % 3 || !time.isValid() || !date.isValid()) return std::nullopt;
-    return QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-}
-
 QProcess* startZdump(const QStringList& args, const QString& tzdir) {
     EXPECT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zdump")).isEmpty())
         << "these checks need glibc's zdump as the reference reader";
@@ -79,31 +59,9 @@ QProcess* startZdump(const QStringList& args, const QString& tzdir) {
     return p;
 }
 
-// Reads `zdump -v` (pairs of lines at T-1 and T for each transition) and `zdump -i -t 0,1`
-// (the offset at the start of its range) into per-zone references. Returns an error text on anything
-// unexpected, so a format change of zdump fails loudly rather than passing vacuously.
-QString parseZdump(const QByteArray& verbose, const QByteArray& initial, std::map<QString, Reference>& refs) {
-    std::map<QString, std::pair<int64_t, int>> pending;  // zone -> line at T-1
-    for (const QByteArray& line : verbose.split('\n')) {
-        if (line.isEmpty() || line.endsWith("NULL")) continue;
-        const QList<QByteArray> w = line.simplified().split(' ');
-        const int g = int(line.lastIndexOf("gmtoff="));
-        const auto t = parseUt(w.mid(1));
-        bool ok = false;
-        const int off = line.mid(g + 7).toInt(&ok);
-        if (g < 0 || !t || !ok)
-            return QStringLiteral("unreadable zdump -v line: ") + QString::fromLatin1(line);
-        const QString id = QString::fromLatin1(w[0]);
-        auto it = pending.find(id);
-        if (it != pending.end() && it->second.first + 1 == *t) {
-            refs[id].transitions.push_back({*t, it->second.second, off});
-            pending.erase(it);
-        } else {
-            pending[id] = {*t, off};
-        }
-    }
-    if (!pending.empty()) return QStringLiteral("unpaired zdump -v line for ") + pending.begin()->first;
-
+// Reads `zdump -i -t A,B` (the offset at the start of its range) per zone. Returns an error
+// text on anything unexpected, so a format change of zdump fails loudly.
+QString parseInitialOffsets(const QByteArray& initial, std::map<QString, int>& offsets) {
     QString zone;
     for (const QByteArray& line : initial.split('\n')) {
         if (line.startsWith("TZ=\"")) {
@@ -111,7 +69,7 @@ QString parseZdump(const QByteArray& verbose, const QByteArray& initial, std::ma
         } else if (line.startsWith("-\t-\t") && !zone.isEmpty()) {
             const auto off = parseCompactOffset(line.split('\t').value(2));
             if (!off) return QStringLiteral("unreadable zdump -i line: ") + QString::fromLatin1(line);
-            refs[zone].initial = off;
+            offsets[zone] = *off;
             zone.clear();
         }
     }
@@ -123,38 +81,18 @@ TEST(ZoneOffsets, EveryKnownZoneMatchesZdumpFrom1970To2040) {
     const QStringList ids = db.knownIdentifiers();
     ASSERT_GT(ids.size(), 300);
 
-    // Links are copies or symlinks of the same bytes: ask zdump once per distinct file.
-    QHash<QByteArray, QString> representativeOf;
-    QHash<QString, QString> representative;
-    for (const QString& id : ids) {
-        QFile f(db.directory() + '/' + id);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << id.toStdString();
-        const QByteArray bytes = f.readAll();
-        if (!representativeOf.contains(bytes)) representativeOf.insert(bytes, id);
-        representative[id] = representativeOf.value(bytes);
-    }
-    QStringList distinct = representativeOf.values();
-    distinct.sort();
-
-    // zdump -v walks the range in half-day steps, ~15 ms a zone: split the work over two processes.
-    const QStringList verboseArgs = {QStringLiteral("-v"), QStringLiteral("-c"), QStringLiteral("1970,2041")};
-    const qsizetype half = distinct.size() / 2;
-    std::unique_ptr<QProcess> runs[] = {
-        std::unique_ptr<QProcess>(startZdump(verboseArgs + distinct.mid(0, half), db.directory())),
-        std::unique_ptr<QProcess>(startZdump(verboseArgs + distinct.mid(half), db.directory())),
-        std::unique_ptr<QProcess>(startZdump(
-            QStringList{QStringLiteral("-i"), QStringLiteral("-t"), QStringLiteral("0,1")} + distinct,
-            db.directory())),
-    };
-    QByteArray out[3];
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(runs[i]->waitForFinished(300000)) << "zdump did not finish";
-        ASSERT_EQ(runs[i]->exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(runs[i]->exitCode(), 0) << runs[i]->readAllStandardError().toStdString();
-        out[i] = runs[i]->readAllStandardOutput();
-    }
-    std::map<QString, Reference> refs;
-    const QString error = parseZdump(out[0] + out[1], out[2], refs);
+    const test::ZdumpReference reference = test::ZdumpReference::read(db, ids, 1970, 2041);
+    ASSERT_TRUE(reference.error.isEmpty()) << reference.error.toStdString();
+    // -v says nothing about zones without a change in range (UTC, Kolkata): ask -i for 1970.
+    QStringList distinct = QStringList(reference.representative.values());
+    distinct.removeDuplicates();
+    std::unique_ptr<QProcess> initialRun(
+        startZdump(QStringList{QStringLiteral("-i"), QStringLiteral("-t"), QStringLiteral("0,1")} + distinct,
+                   db.directory()));
+    ASSERT_TRUE(initialRun->waitForFinished(300000)) << "zdump did not finish";
+    ASSERT_EQ(initialRun->exitCode(), 0) << initialRun->readAllStandardError().toStdString();
+    std::map<QString, int> initialOffsets;
+    const QString error = parseInitialOffsets(initialRun->readAllStandardOutput(), initialOffsets);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     long checks = 0, transitions = 0;
@@ -165,16 +103,17 @@ TEST(ZoneOffsets, EveryKnownZoneMatchesZdumpFrom1970To2040) {
             mismatches.push_back(id + QStringLiteral(": does not load"));
             continue;
         }
-        const Reference& ref = refs[representative[id]];
-        if (!ref.initial) {
+        const auto initial = initialOffsets.find(reference.representative.value(id));
+        if (initial == initialOffsets.end()) {
             mismatches.push_back(id + QStringLiteral(": no zdump reference"));
             continue;
         }
+        const std::vector<test::ZoneChange>& changes = reference.changesOf(id);
         // The reference as a step function over [1970, 2041).
         auto want = [&](int64_t t) {
-            auto it = std::upper_bound(ref.transitions.begin(), ref.transitions.end(), t,
-                                       [](int64_t v, const Transition& tr) { return v < tr.t; });
-            return it == ref.transitions.begin() ? *ref.initial : std::prev(it)->after;
+            auto it = std::upper_bound(changes.begin(), changes.end(), t,
+                                       [](int64_t v, const test::ZoneChange& c) { return v < c.unix; });
+            return it == changes.begin() ? initial->second : std::prev(it)->after;
         };
         auto expect = [&](int64_t t, int wanted) {
             ++checks;
@@ -186,18 +125,18 @@ TEST(ZoneOffsets, EveryKnownZoneMatchesZdumpFrom1970To2040) {
                                          .arg(got)
                                          .arg(wanted));
         };
-        expect(0, *ref.initial);
+        expect(0, initial->second);
         int64_t periodStart = 0;
-        for (const Transition& tr : ref.transitions) {
-            expect(tr.t - 1, tr.before);
-            expect(tr.t, tr.after);
-            expect(tr.t + 1, want(tr.t + 1));
-            expect(periodStart + (tr.t - periodStart) / 2, want(periodStart + (tr.t - periodStart) / 2));
-            periodStart = tr.t;
+        for (const test::ZoneChange& c : changes) {
+            expect(c.unix - 1, c.before);
+            expect(c.unix, c.after);
+            expect(c.unix + 1, want(c.unix + 1));
+            expect(periodStart + (c.unix - periodStart) / 2, want(periodStart + (c.unix - periodStart) / 2));
+            periodStart = c.unix;
         }
         expect(periodStart + (k2041 - periodStart) / 2, want(periodStart + (k2041 - periodStart) / 2));
         expect(k2041 - 1, want(k2041 - 1));
-        transitions += long(ref.transitions.size());
+        transitions += long(changes.size());
     }
     // Guards against a reference that parsed to nothing.
     EXPECT_GT(transitions, 10000);
@@ -260,12 +199,12 @@ TEST(ZoneOffsets, TrickyZonesAgreeWithZdumpNow) {
                                                ids,
                                            db.directory()));
     ASSERT_TRUE(p->waitForFinished(60000));
-    std::map<QString, Reference> refs;
-    const QString error = parseZdump({}, p->readAllStandardOutput(), refs);
+    std::map<QString, int> offsets;
+    const QString error = parseInitialOffsets(p->readAllStandardOutput(), offsets);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     for (const QString& id : ids) {
-        ASSERT_TRUE(refs[id].initial) << id.toStdString();
-        EXPECT_EQ(secondsAt(*db.zone(id), now), *refs[id].initial) << id.toStdString();
+        ASSERT_TRUE(offsets.count(id)) << id.toStdString();
+        EXPECT_EQ(secondsAt(*db.zone(id), now), offsets[id]) << id.toStdString();
     }
 }
 
