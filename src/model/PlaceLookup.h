@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include "City.h"
+
+namespace horlune {
+
+// Finds places the catalog lacks. The answer comes later, on another thread: the caller
+// watches the future and cancels it when it no longer wants the answer.
+class PlaceLookup {
+public:
+    virtual ~PlaceLookup() = default;
+    virtual QFuture<QList<City>> lookup(const QString& query) = 0;
+};
+
+}  // namespace horlune
