@@ -135,12 +135,10 @@ void ConversionState::selectReference(const City& city) {
 
 void ConversionState::chooseReferenceKeepingTime(const City& city) {
     const auto& cities = store_.cities();
-    const auto it =
-        std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
+    const auto it = std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
     if (it == cities.end()) return;
-    const Instant entered = enteredWallClock_;
+    // The entered reading stays; only the city it is read in changes.
     referenceCityID_ = it->id();
-    enteredWallClock_ = entered;
     repeatedChoice_ = RepeatedTimeChoice::first;
     update();
 }
