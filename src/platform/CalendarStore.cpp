@@ -5,6 +5,7 @@
 #include "CalendarStore.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <map>
 #include <memory>
 
@@ -65,6 +66,65 @@ struct SaveJob {
     }
 };
 
+struct ExportJob {
+    QPointer<CalendarStore> store;
+    ECalClient* client = nullptr;
+    QStringList events;
+    QStringList timezones;
+    int pending = 0;
+    std::function<void(std::optional<QString>)> done;
+
+    ~ExportJob() { g_clear_object(&client); }
+
+    void finishIfComplete() {
+        if (pending > 0 || !store) return;
+        QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+        for (const QString& part : timezones + events) text += part;
+        text += QStringLiteral("END:VCALENDAR\r\n");
+        done(text);
+    }
+};
+
+// One callback's hold on a job shared by several calls.
+struct ExportStep {
+    std::shared_ptr<ExportJob> job;
+};
+
+QString icalText(ICalComponent* component) {
+    gchar* s = i_cal_component_as_ical_string(component);
+    QString result = text(s);
+    g_free(s);
+    return result;
+}
+
+void collectTzids(ICalComponent* event, QStringList& tzids) {
+    for (ICalPropertyKind kind : {I_CAL_DTSTART_PROPERTY, I_CAL_DTEND_PROPERTY}) {
+        ICalProperty* property = i_cal_component_get_first_property(event, kind);
+        if (!property) continue;
+        if (ICalParameter* parameter = i_cal_property_get_first_parameter(property, I_CAL_TZID_PARAMETER)) {
+            const QString tzid = text(i_cal_parameter_get_tzid(parameter));
+            if (!tzid.isEmpty() && !tzids.contains(tzid)) tzids << tzid;
+            g_object_unref(parameter);
+        }
+        g_object_unref(property);
+    }
+}
+
+void exportTimezoneReady(GObject* object, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<ExportStep> step(static_cast<ExportStep*>(data));
+    ICalTimezone* zone = nullptr;  // owned by the client's cache
+    GError* error = nullptr;
+    if (e_cal_client_get_timezone_finish(E_CAL_CLIENT(object), result, &zone, &error) && zone) {
+        if (ICalComponent* component = i_cal_timezone_get_component(zone)) {
+            step->job->timezones << icalText(component);
+            g_object_unref(component);
+        }
+    }
+    g_clear_error(&error);
+    --step->job->pending;
+    step->job->finishIfComplete();
+}
+
 ICalTime* dateValue(const DateComponents& day) {
     ICalTime* t = i_cal_time_new_null_time();
     i_cal_time_set_date(t, day.year, day.month, day.day);
@@ -81,10 +141,12 @@ ECalComponentDateTime* dateTimeIn(Instant instant, const TimeZone& zone, ICalTim
     return e_cal_component_datetime_new_take(t, g_strdup(i_cal_timezone_get_tzid(icalZone)));
 }
 
+// Without the "UTC" TZID the reading would be written as a floating time, which every
+// reader takes in its own zone.
 ECalComponentDateTime* utcDateTime(Instant instant) {
     const auto unixSeconds = static_cast<time_t>(toUnixSeconds(instant));
     ICalTime* t = i_cal_time_new_from_timet_with_zone(unixSeconds, FALSE, i_cal_timezone_get_utc_timezone());
-    return e_cal_component_datetime_new_take(t, nullptr);
+    return e_cal_component_datetime_new_take(t, g_strdup("UTC"));
 }
 
 // The zone libical can describe in a VTIMEZONE; null for UTC and for zones it lacks.
@@ -330,6 +392,36 @@ struct CalendarStore::Private {
         return c;
     }
 
+    static void exportListReady(GObject* object, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<ExportStep> step(static_cast<ExportStep*>(data));
+        GSList* components = nullptr;
+        GError* error = nullptr;
+        const bool ok =
+            e_cal_client_get_object_list_finish(E_CAL_CLIENT(object), result, &components, &error);
+        g_clear_error(&error);
+        const std::shared_ptr<ExportJob> job = step->job;
+        if (!job->store) {
+            g_slist_free_full(components, g_object_unref);
+            return;
+        }
+        if (!ok) {
+            job->done(std::nullopt);
+            return;
+        }
+        QStringList tzids;
+        for (GSList* link = components; link; link = link->next) {
+            auto* component = static_cast<ICalComponent*>(link->data);
+            job->events << icalText(component);
+            collectTzids(component, tzids);
+        }
+        g_slist_free_full(components, g_object_unref);
+        job->pending = int(tzids.size());
+        for (const QString& tzid : tzids)
+            e_cal_client_get_timezone(job->client, tzid.toUtf8().constData(), job->store->d_->cancellable,
+                                      exportTimezoneReady, new ExportStep{job});
+        job->finishIfComplete();
+    }
+
     static void timezoneAdded(GObject* object, GAsyncResult* result, gpointer data) {
         std::unique_ptr<SaveJob> job(static_cast<SaveJob*>(data));
         GError* error = nullptr;
@@ -411,6 +503,21 @@ std::optional<QString> CalendarStore::defaultCalendarIdentifier() const {
     const QString uid = text(e_source_get_uid(source));
     g_object_unref(source);
     return uid;
+}
+
+void CalendarStore::exportCalendar(const QString& calendarIdentifier,
+                                   std::function<void(std::optional<QString>)> done) {
+    auto it = d_->entries.find(calendarIdentifier);
+    if (it == d_->entries.end() || !it->second.client) {
+        done(std::nullopt);
+        return;
+    }
+    auto job = std::make_shared<ExportJob>();
+    job->store = this;
+    job->client = E_CAL_CLIENT(g_object_ref(it->second.client));
+    job->done = std::move(done);
+    e_cal_client_get_object_list(job->client, "#t", d_->cancellable, Private::exportListReady,
+                                 new ExportStep{job});
 }
 
 QString CalendarStore::tzidFor(const QString& zoneIdentifier) {

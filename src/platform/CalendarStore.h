@@ -84,6 +84,10 @@ public:
     void save(const NewEvent& event, const std::optional<QString>& calendarIdentifier,
               std::function<void(SaveResult)> done);
 
+    // The calendar's events as one iCalendar text, with the VTIMEZONE of every TZID they
+    // name as the store resolves it; absent when the calendar cannot be read.
+    void exportCalendar(const QString& calendarIdentifier, std::function<void(std::optional<QString>)> done);
+
     // The identifier libical writes as TZID for a zone; empty when it knows no such zone.
     static QString tzidFor(const QString& zoneIdentifier);
 
