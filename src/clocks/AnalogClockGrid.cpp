@@ -7,11 +7,17 @@
 #include <QWheelEvent>
 
 #include "clocks/AnalogClockCard.h"
+#include "clocks/ClockDropCatcher.h"
+#include "clocks/ReorderAnimator.h"
+#include "clocks/ReorderableClock.h"
 
 namespace horlune {
 
 AnalogClockGrid::AnalogClockGrid(QWidget* parent)
-    : QWidget(parent), scroll_(new QScrollArea(this)), content_(new QWidget) {
+    : QWidget(parent),
+      scroll_(new QScrollArea(this)),
+      content_(new QWidget),
+      animator_(new ReorderAnimator(this)) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(content_);
@@ -27,7 +33,21 @@ AnalogClockCard* AnalogClockGrid::makeCard(const CityClock& clock) {
     connect(card, &AnalogClockCard::clicked, this, [this, card] { Q_EMIT clockClicked(card->cityId()); });
     connect(card, &AnalogClockCard::contextMenuRequested, this,
             [this, card](const QPoint& at) { Q_EMIT clockContextMenuRequested(card->cityId(), at); });
+    if (store_) makeReorderable(card);
     return card;
+}
+
+void AnalogClockGrid::enableReordering(ClockStore& store, std::optional<City>& dragging) {
+    if (store_) return;
+    store_ = &store;
+    dragging_ = &dragging;
+    new ClockDropCatcher(content_, dragging);
+    for (AnalogClockCard* card : std::as_const(cards_)) makeReorderable(card);
+}
+
+void AnalogClockGrid::makeReorderable(AnalogClockCard* card) {
+    new ReorderableClock(
+        card, [card] { return card->clock().city; }, *dragging_, *store_, *animator_);
 }
 
 void AnalogClockGrid::setClocks(const QList<CityClock>& clocks) {
@@ -36,6 +56,7 @@ void AnalogClockGrid::setClocks(const QList<CityClock>& clocks) {
         orderChanged = clocks[i].id() != cards_[i]->cityId();
 
     if (orderChanged) {
+        animator_->capture({cards_.begin(), cards_.end()});
         // Reuse by id, first come first served should an id appear twice.
         QMultiHash<QString, AnalogClockCard*> old;
         for (qsizetype i = cards_.size() - 1; i >= 0; --i) old.insert(cards_[i]->cityId(), cards_[i]);
@@ -58,6 +79,10 @@ void AnalogClockGrid::setClocks(const QList<CityClock>& clocks) {
     }
     for (qsizetype i = 0; i < clocks.size(); ++i) cards_[i]->setClock(clocks[i]);
     arrange(orderChanged);
+    if (animator_->hasCaptured()) {
+        grid_->activate();
+        animator_->slide();
+    }
 }
 
 void AnalogClockGrid::arrange(bool orderChanged) {

@@ -6,6 +6,7 @@
 
 #include "clocks/AnalogGridLayout.h"
 #include "clocks/CityClock.h"
+#include "model/City.h"
 
 class QGridLayout;
 class QScrollArea;
@@ -13,6 +14,8 @@ class QScrollArea;
 namespace horlune {
 
 class AnalogClockCard;
+class ClockStore;
+class ReorderAnimator;
 
 // The analog clocks in rows and columns sized to the area; it scrolls only when the faces
 // would have to be smaller than the grid allows.
@@ -31,6 +34,13 @@ public:
     const AnalogGridLayout& gridLayout() const { return decision_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
+    // Makes every card draggable and the area a drop target for reordering; the dragged
+    // city is the window's.
+    void enableReordering(ClockStore& store, std::optional<City>& dragging);
+    // The drop target around the clocks.
+    QWidget* dropArea() const { return content_; }
+    ReorderAnimator* reorderAnimator() const { return animator_; }
+
 Q_SIGNALS:
     void clockClicked(const QString& cityId);
     void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
@@ -45,11 +55,16 @@ private:
     // changed.
     void arrange(bool orderChanged);
 
+    void makeReorderable(AnalogClockCard* card);
+
     QScrollArea* scroll_;
     QWidget* content_;
     QGridLayout* grid_ = nullptr;
     QList<AnalogClockCard*> cards_;
     AnalogGridLayout decision_;
+    ReorderAnimator* animator_;
+    ClockStore* store_ = nullptr;
+    std::optional<City>* dragging_ = nullptr;
 };
 
 }  // namespace horlune

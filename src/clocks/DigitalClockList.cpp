@@ -6,12 +6,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "clocks/ClockDropCatcher.h"
 #include "clocks/DigitalClockRow.h"
+#include "clocks/ReorderAnimator.h"
+#include "clocks/ReorderableClock.h"
 
 namespace horlune {
 
 DigitalClockList::DigitalClockList(QWidget* parent)
-    : QWidget(parent), scroll_(new QScrollArea(this)), content_(new QWidget) {
+    : QWidget(parent),
+      scroll_(new QScrollArea(this)),
+      content_(new QWidget),
+      animator_(new ReorderAnimator(this)) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(content_);
@@ -27,7 +33,22 @@ DigitalClockRow* DigitalClockList::makeRow(const CityClock& clock) {
     connect(row, &DigitalClockRow::clicked, this, [this, row] { Q_EMIT clockClicked(row->cityId()); });
     connect(row, &DigitalClockRow::contextMenuRequested, this,
             [this, row](const QPoint& at) { Q_EMIT clockContextMenuRequested(row->cityId(), at); });
+    if (store_) makeReorderable(row);
     return row;
+}
+
+void DigitalClockList::enableReordering(ClockStore& store, std::optional<City>& dragging) {
+    if (store_) return;
+    store_ = &store;
+    dragging_ = &dragging;
+    // The stack of rows, dividers and margins included.
+    new ClockDropCatcher(content_, dragging);
+    for (DigitalClockRow* row : std::as_const(rows_)) makeReorderable(row);
+}
+
+void DigitalClockList::makeReorderable(DigitalClockRow* row) {
+    new ReorderableClock(
+        row, [row] { return row->clock().city; }, *dragging_, *store_, *animator_);
 }
 
 void DigitalClockList::setClocks(const QList<CityClock>& clocks) {
@@ -36,6 +57,7 @@ void DigitalClockList::setClocks(const QList<CityClock>& clocks) {
         orderChanged = clocks[i].id() != rows_[i]->cityId();
 
     if (orderChanged) {
+        animator_->capture({rows_.begin(), rows_.end()});
         // Reuse by id, first come first served should an id appear twice.
         QMultiHash<QString, DigitalClockRow*> old;
         for (qsizetype i = rows_.size() - 1; i >= 0; --i) old.insert(rows_[i]->cityId(), rows_[i]);
@@ -68,6 +90,10 @@ void DigitalClockList::setClocks(const QList<CityClock>& clocks) {
     clocks_ = clocks;
     for (qsizetype i = 0; i < clocks.size(); ++i) rows_[i]->setClock(clocks[i]);
     arrange(orderChanged);
+    if (animator_->hasCaptured()) {
+        column_->activate();
+        animator_->slide();
+    }
 }
 
 void DigitalClockList::arrange(bool orderChanged) {

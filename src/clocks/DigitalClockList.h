@@ -5,6 +5,7 @@
 
 #include "clocks/CityClock.h"
 #include "clocks/DigitalListLayout.h"
+#include "model/City.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -12,6 +13,8 @@ class QVBoxLayout;
 namespace horlune {
 
 class DigitalClockRow;
+class ClockStore;
+class ReorderAnimator;
 
 // The digital clocks one below the other, their text scaled so that all rows fit the area;
 // it scrolls only when even the smallest scale does not fit.
@@ -32,6 +35,13 @@ public:
     const DigitalListLayout& listLayout() const { return decision_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
+    // Makes every row draggable and the area a drop target for reordering; the dragged
+    // city is the window's.
+    void enableReordering(ClockStore& store, std::optional<City>& dragging);
+    // The drop target around the clocks.
+    QWidget* dropArea() const { return content_; }
+    ReorderAnimator* reorderAnimator() const { return animator_; }
+
 Q_SIGNALS:
     void clockClicked(const QString& cityId);
     void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
@@ -46,6 +56,8 @@ private:
     void arrange(bool orderChanged);
     void colorDividers();
 
+    void makeReorderable(DigitalClockRow* row);
+
     QScrollArea* scroll_;
     QWidget* content_;
     QVBoxLayout* column_ = nullptr;
@@ -53,6 +65,9 @@ private:
     QList<DigitalClockRow*> rows_;
     QList<QWidget*> dividers_;
     DigitalListLayout decision_;
+    ReorderAnimator* animator_;
+    ClockStore* store_ = nullptr;
+    std::optional<City>* dragging_ = nullptr;
 };
 
 }  // namespace horlune
