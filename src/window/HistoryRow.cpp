@@ -1,0 +1,220 @@
+#include "HistoryRow.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include "app/TextStyles.h"
+#include "clocks/ClockTexts.h"
+#include "platform/DateFormatter.h"
+#include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
+
+namespace horlune {
+
+namespace {
+constexpr int kSideMargin = 12;
+constexpr int kVerticalMargin = 4;
+constexpr int kLineSpacing = 3;
+constexpr int kItemSpacing = 3;
+constexpr int kMinimumGap = 6;
+constexpr int kMaximumOtherLines = 4;
+
+QFont timeFont() {
+    return TextStyles::withMonospacedDigits(TextStyles::system(22, QFont::Light));
+}
+QFont dayPeriodFont() {
+    return TextStyles::callout();
+}
+QFont cityFont() {
+    QFont f = TextStyles::callout();
+    f.setWeight(QFont::Medium);
+    return f;
+}
+}  // namespace
+
+HistoryRow::HistoryRow(QWidget* parent) : QAbstractButton(parent) {
+    // A click shows the entry; keyboard focus stays with the clocks, where typing goes.
+    setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QString HistoryRow::otherCitiesText(const CheckedTime& entry, const QList<City>& otherCities,
+                                    const QString& locale) {
+    const TimeZone entryZone = entry.city.timeZone();
+    QStringList parts;
+    for (const City& city : otherCities) {
+        const TimeZone zone = city.timeZone();
+        const ClockTime time = ClockTexts::clockTimeText(entry.date, zone, locale);
+        QString part = city.displayName() + QLatin1Char(' ') + time.time;
+        if (time.dayPeriod) part += QLatin1Char(' ') + *time.dayPeriod;
+        const int days = ClockTexts::calendarDayDifference(entry.date, zone, entryZone);
+        if (days != 0)
+            part += QStringLiteral(" (") + (days > 0 ? QStringLiteral("+") : QString()) +
+                    QString::number(days) + QLatin1Char(')');
+        parts.append(part);
+    }
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+void HistoryRow::setContent(const CheckedTime& entry, const QList<City>& otherCities, bool isDisplayed,
+                            Instant now) {
+    const QString locale = SystemContext::current().localeName();
+    const TimeZone zone = entry.city.timeZone();
+    const ClockTime time = ClockTexts::clockTimeText(entry.date, zone, locale);
+    entry_ = entry;
+    isDisplayed_ = isDisplayed;
+    time_ = time.time;
+    dayPeriod_ = time.dayPeriod;
+    city_ = entry.city.displayName();
+    date_ = ClockTexts::clockDateText(entry.date, zone, locale);
+    otherCities_ = otherCitiesText(entry, otherCities, locale);
+    checkedAt_ =
+        DateFormatter::relativeText(entry.checkedAt, now, locale, TimeZoneDatabase::shared().currentZone());
+    updateAccessibleName();
+    updateGeometry();
+    update();
+}
+
+void HistoryRow::updateAccessibleName() {
+    QStringList texts{dayPeriod_ ? time_ + QLatin1Char(' ') + *dayPeriod_ : time_, city_, date_};
+    if (!otherCities_.isEmpty()) texts.append(otherCities_);
+    texts.append(checkedAt_);
+    const QString name = texts.join(QStringLiteral(", "));
+    if (accessibleName() != name) setAccessibleName(name);
+}
+
+QColor HistoryRow::emphasisColor() const {
+    return isDisplayed_ ? TextStyles::orange() : palette().color(QPalette::WindowText);
+}
+
+QStringList HistoryRow::otherCitiesLines(int width) const {
+    if (otherCities_.isEmpty()) return {};
+    const QFont font = TextStyles::caption();
+    const QFontMetrics metrics(font);
+    width = std::max(width, 1);
+    // Lines break between cities rather than inside one, where the width allows.
+    const QString separator = QStringLiteral(" \u00B7 ");
+    QStringList parts = otherCities_.split(separator);
+    for (QString& part : parts) part.replace(QLatin1Char(' '), QChar(0x00A0));
+    const QString shown = parts.join(separator);
+    auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == kMaximumOtherLines - 1) {
+            // The last line allowed takes the rest of the text, elided.
+            lines.append(plain(metrics.elidedText(shown.mid(line.textStart()), Qt::ElideRight, width)));
+            break;
+        }
+        lines.append(plain(shown.mid(line.textStart(), line.textLength()).trimmed()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int HistoryRow::firstLineAscent() const {
+    int ascent = std::max(QFontMetrics(timeFont()).ascent(), QFontMetrics(cityFont()).ascent());
+    return std::max(ascent, QFontMetrics(dayPeriodFont()).ascent());
+}
+
+int HistoryRow::firstLineHeight() const {
+    int descent = std::max(QFontMetrics(timeFont()).descent(), QFontMetrics(cityFont()).descent());
+    descent = std::max(descent, QFontMetrics(dayPeriodFont()).descent());
+    return firstLineAscent() + descent;
+}
+
+int HistoryRow::heightForWidth(int width) const {
+    const QFontMetrics caption(TextStyles::caption());
+    int height = kVerticalMargin + firstLineHeight() + kLineSpacing + caption.height();
+    const auto others = otherCitiesLines(width - 2 * kSideMargin);
+    if (!others.isEmpty())
+        height += kLineSpacing + int(others.size() - 1) * caption.lineSpacing() + caption.height();
+    height += kLineSpacing + QFontMetrics(TextStyles::caption2()).height() + kVerticalMargin;
+    return height;
+}
+
+QSize HistoryRow::sizeHint() const {
+    const int width = 240;
+    return {width, heightForWidth(width)};
+}
+
+QSize HistoryRow::minimumSizeHint() const {
+    // Narrow rows elide; they never widen the pane.
+    return {2 * kSideMargin + 40, heightForWidth(2 * kSideMargin + 40)};
+}
+
+void HistoryRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        QColor pressed = palette().color(QPalette::Highlight);
+        pressed.setAlphaF(0.15f);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 6, 6);
+        p.fillPath(shape, pressed);
+    }
+
+    const int left = kSideMargin;
+    const int right = width() - kSideMargin;
+    const QColor emphasis = emphasisColor();
+    const QColor secondary = TextStyles::secondary(palette());
+
+    // The first line sits on one baseline.
+    int y = kVerticalMargin;
+    const int baseline = y + firstLineAscent();
+    p.setPen(emphasis);
+    p.setFont(timeFont());
+    p.drawText(QPoint(left, baseline), time_);
+    int x = left + QFontMetrics(timeFont()).horizontalAdvance(time_);
+    if (dayPeriod_) {
+        x += kItemSpacing;
+        p.setFont(dayPeriodFont());
+        p.drawText(QPoint(x, baseline), *dayPeriod_);
+        x += QFontMetrics(dayPeriodFont()).horizontalAdvance(*dayPeriod_);
+    }
+    const QFontMetrics cityMetrics(cityFont());
+    const int cityRoom = right - (x + kItemSpacing + kMinimumGap + kItemSpacing);
+    const QString city = cityRoom > 0 ? cityMetrics.elidedText(city_, Qt::ElideRight, cityRoom) : QString();
+    p.setFont(cityFont());
+    p.drawText(QPoint(right - cityMetrics.horizontalAdvance(city), baseline), city);
+    y += firstLineHeight() + kLineSpacing;
+
+    const QFontMetrics caption(TextStyles::caption());
+    p.setFont(TextStyles::caption());
+    p.setPen(secondary);
+    p.drawText(QPoint(left, y + caption.ascent()), date_);
+    y += caption.height();
+
+    const auto others = otherCitiesLines(right - left);
+    if (!others.isEmpty()) {
+        y += kLineSpacing;
+        for (const QString& line : others) {
+            p.drawText(QPoint(left, y + caption.ascent()), line);
+            y += caption.lineSpacing();
+        }
+        y += caption.height() - caption.lineSpacing();
+    }
+
+    y += kLineSpacing;
+    p.setFont(TextStyles::caption2());
+    p.setPen(TextStyles::tertiary(palette()));
+    p.drawText(QPoint(left, y + QFontMetrics(TextStyles::caption2()).ascent()), checkedAt_);
+}
+
+void HistoryRow::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) update();
+    if (event->type() == QEvent::FontChange) updateGeometry();
+}
+
+}  // namespace horlune
