@@ -7,7 +7,9 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+#include "ConversionPaneDivider.h"
 #include "EmptyStateView.h"
+#include "HistoryView.h"
 #include "RenameCityDialog.h"
 #include "app/ClockActionButtons.h"
 #include "app/SpringEasing.h"
@@ -44,8 +46,15 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       list_(new DigitalClockList(this)),
       barDivider_(thinLine(Qt::Horizontal, this)),
       converterBar_(new TimeConverterBar(*conversion_, store, this)),
-      paneDivider_(thinLine(Qt::Vertical, this)),
+      paneDivider_(new ConversionPaneDivider(preferences, this)),
       pane_(new QWidget(this)),
+      history_(new HistoryView(
+          store, ticks,
+          [this](const CheckedTime& entry) {
+              setFocus(Qt::MouseFocusReason);
+              conversion_->selectHistoryEntry(entry);
+          },
+          [this](const CheckedTime& entry) { conversion_->addHistoryEntryToCalendar(entry); }, pane_)),
       buttonsDivider_(thinLine(Qt::Horizontal, this)),
       actionButtons_(new ClockActionButtons(this)) {
     setFocusPolicy(Qt::StrongFocus);
@@ -63,11 +72,10 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     column->addWidget(converterBar_);
 
     // The Recent list takes the pane's height; the action buttons sit at its foot.
-    auto* recentPlaceholder = new QWidget(pane_);
     auto* paneLayout = new QVBoxLayout(pane_);
     paneLayout->setSpacing(0);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    paneLayout->addWidget(recentPlaceholder, 1);
+    paneLayout->addWidget(history_, 1);
     paneLayout->addWidget(buttonsDivider_);
     paneLayout->addWidget(actionButtons_);
     pane_->setAutoFillBackground(true);
@@ -86,7 +94,11 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     connect(grid_, &AnalogClockGrid::clockContextMenuRequested, this, &ContentView::showContextMenu);
     connect(list_, &DigitalClockList::clockContextMenuRequested, this, &ContentView::showContextMenu);
 
+    grid_->enableReordering(store_, draggingCity_);
+    list_->enableReordering(store_, draggingCity_);
+
     connect(conversion_.get(), &ConversionState::changed, this, [this] {
+        history_->setDisplayedDate(conversion_->displayedDate());
         redraw(SystemContext::current().now());
         Q_EMIT actionsChanged();
     });
@@ -102,8 +114,10 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     });
     connect(&preferences_, &InterfacePreferences::showHistoryChanged, this,
             [this](bool shown) { setPaneShown(shown, true); });
+    // Also while hidden: the divider corrects a stored width as the window first shows,
+    // before the pane itself is visible.
     connect(&preferences_, &InterfacePreferences::conversionPaneWidthChanged, this, [this](double width) {
-        if (pane_->isVisible() && !paneAnimation_) pane_->setFixedWidth(int(std::lround(width)));
+        if (!paneAnimation_) pane_->setFixedWidth(int(std::lround(ConversionPaneDivider::clamped(width))));
     });
     // Live clocks follow the app's tick; converted ones stand still.
     connect(&ticks, &TickSource::tick, this, [this](Instant now) {
@@ -165,7 +179,7 @@ void ContentView::addToCalendar() {
 }
 
 void ContentView::setPaneShown(bool shown, bool animated) {
-    const int width = int(std::lround(preferences_.conversionPaneWidth()));
+    const int width = int(std::lround(ConversionPaneDivider::clamped(preferences_.conversionPaneWidth())));
     if (paneAnimation_) {
         paneAnimation_->stop();
         paneAnimation_->deleteLater();
@@ -186,9 +200,11 @@ void ContentView::setPaneShown(bool shown, bool animated) {
     paneAnimation_->setEndValue(shown ? width : 0);
     paneAnimation_->setDuration(SpringEasing::paneDuration());
     paneAnimation_->setEasingCurve(SpringEasing::paneCurve());
-    connect(paneAnimation_, &QPropertyAnimation::finished, this, [this, shown, width] {
+    connect(paneAnimation_, &QPropertyAnimation::finished, this, [this, shown] {
         pane_->setVisible(shown);
-        pane_->setFixedWidth(width);
+        // The width may have changed while it slid (a reset, say).
+        pane_->setFixedWidth(
+            int(std::lround(ConversionPaneDivider::clamped(preferences_.conversionPaneWidth()))));
         paneAnimation_->deleteLater();
         paneAnimation_ = nullptr;
     });

@@ -16,8 +16,10 @@ namespace horlune {
 class AnalogClockGrid;
 class ClockActionButtons;
 class ClockStore;
+class ConversionPaneDivider;
 class DigitalClockList;
 class EmptyStateView;
+class HistoryView;
 class InterfacePreferences;
 class RenameCityDialog;
 class TickSource;
@@ -54,6 +56,10 @@ public:
     AnalogClockGrid* analogGrid() const { return grid_; }
     DigitalClockList* digitalList() const { return list_; }
     ClockActionButtons* actionButtons() const { return actionButtons_; }
+    HistoryView* historyView() const { return history_; }
+    ConversionPaneDivider* paneDivider() const { return paneDivider_; }
+    // The city being dragged to reorder the clocks; absent between drags.
+    const std::optional<City>& draggingCity() const { return draggingCity_; }
 
 Q_SIGNALS:
     // Whatever the menus show may have changed.
@@ -76,6 +82,7 @@ private:
     InterfacePreferences& preferences_;
     std::unique_ptr<ConversionState> conversion_;
     QList<CityClock> clocks_;
+    std::optional<City> draggingCity_;
 
     QStackedWidget* clocksArea_;
     EmptyStateView* emptyState_;
@@ -83,8 +90,9 @@ private:
     DigitalClockList* list_;
     QWidget* barDivider_;
     TimeConverterBar* converterBar_;
-    QWidget* paneDivider_;
+    ConversionPaneDivider* paneDivider_;
     QWidget* pane_;
+    HistoryView* history_;
     QWidget* buttonsDivider_;
     ClockActionButtons* actionButtons_;
     QPropertyAnimation* paneAnimation_ = nullptr;
