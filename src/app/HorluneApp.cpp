@@ -4,6 +4,8 @@
 #include "ClockCommands.h"
 #include "MainWindow.h"
 #include "TickSource.h"
+#include "calendar/CalendarService.h"
+#include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 
@@ -12,12 +14,15 @@ namespace horlune {
 HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
     : QObject(parent),
       store_(std::make_unique<ClockStore>(preferences)),
+      calendar_(std::make_unique<CalendarService>(CalendarAccessRecord::besidePreferences(preferences))),
       interface_(std::make_unique<InterfacePreferences>(preferences)),
       // Before the window exists, so it opens in the stored appearance.
       appearance_(std::make_unique<AppearanceController>(*interface_)),
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
-      window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_)) {
+      window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_)),
+      calendarSheets_(
+          std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get())) {
     ticks_->start();
 }
 

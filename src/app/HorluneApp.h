@@ -6,6 +6,8 @@
 namespace horlune {
 
 class AppearanceController;
+class CalendarService;
+class CalendarSheetPresenter;
 class ClockCommands;
 class ClockStore;
 class InterfacePreferences;
@@ -23,6 +25,8 @@ public:
     ~HorluneApp() override;
 
     ClockStore& store() { return *store_; }
+    CalendarService& calendarService() { return *calendar_; }
+    CalendarSheetPresenter& calendarSheets() { return *calendarSheets_; }
     InterfacePreferences& preferences() { return *interface_; }
     MainWindow& mainWindow() { return *window_; }
     TickSource& ticks() { return *ticks_; }
@@ -30,11 +34,13 @@ public:
 
 private:
     std::unique_ptr<ClockStore> store_;
+    std::unique_ptr<CalendarService> calendar_;
     std::unique_ptr<InterfacePreferences> interface_;
     std::unique_ptr<AppearanceController> appearance_;
     std::unique_ptr<TickSource> ticks_;
     std::unique_ptr<ClockCommands> commands_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
 };
 
 }  // namespace horlune

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include "EventDraft.h"
+
+class QWidget;
+
+namespace horlune {
+
+class AddToCalendarView;
+class CalendarService;
+class ClockStore;
+class ContentView;
+
+// Opens the add-to-calendar sheet over the main window for each draft the window asks for,
+// one sheet per draft, and puts the calendar-access dialogs in front of the service.
+class CalendarSheetPresenter : public QObject {
+    Q_OBJECT
+
+public:
+    CalendarSheetPresenter(CalendarService& service, ClockStore& store, ContentView& content, QWidget* window,
+                           QObject* parent = nullptr);
+    ~CalendarSheetPresenter() override;
+
+    // The sheet showing the draft, opened now when there is none.
+    AddToCalendarView* present(const EventDraft& draft);
+    // The open sheet, if any.
+    AddToCalendarView* sheet() const;
+
+private:
+    CalendarService& service_;
+    ClockStore& store_;
+    QPointer<QWidget> window_;
+    QHash<QUuid, QPointer<AddToCalendarView>> sheets_;
+};
+
+}  // namespace horlune
