@@ -50,6 +50,7 @@ Instant wallClockOf(const QDateTime& dateTime) {
 QFrame* section(QFormLayout*& rows, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("section"));
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     frame->setStyleSheet(QStringLiteral("QFrame#section { background: palette(base); border-radius: 8px; }"));
     rows = new QFormLayout(frame);
     rows->setContentsMargins(12, 10, 12, 10);
@@ -235,7 +236,9 @@ QWidget* AddToCalendarView::buildForm() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumHeight(kFormMinimumHeight);
+    // Tall enough for the whole form at first; longer notes scroll.
+    scroll->setMinimumHeight(
+        std::clamp(content->sizeHint().height(), kFormMinimumHeight, 2 * kFormMinimumHeight));
     // The form's own background stays hidden: the sections sit on the sheet's.
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
