@@ -468,23 +468,29 @@ void AddToCalendarView::refreshDates() {
 }
 
 void AddToCalendarView::refreshPreview() {
-    while (QLayoutItem* item = previewGrid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QColor secondary = TextStyles::secondary(palette());
-    int row = 0;
-    for (const EventDraft::WorldTime& w : draft_.worldTimes(cities_, locale())) {
-        auto* name = new QLabel(w.city.displayName(), preview_);
-        if (w.city.id() != draft_.city.id()) setTextColor(name, secondary);
-        auto* time = new QLabel(w.text, preview_);
+    const QList<EventDraft::WorldTime> times = draft_.worldTimes(cities_, locale());
+    // Labels are kept and refilled: the preview follows every change of the dates.
+    while (previewLabels_.size() < times.size()) {
+        const int row = int(previewLabels_.size());
+        auto* name = new QLabel(preview_);
+        auto* time = new QLabel(preview_);
         time->setFont(TextStyles::withMonospacedDigits(time->font()));
-        setTextColor(time, secondary);
+        setTextColor(time, TextStyles::secondary(palette()));
         previewGrid_->addWidget(name, row, 0, Qt::AlignLeading);
         previewGrid_->addWidget(time, row, 1, Qt::AlignLeading);
-        ++row;
+        name->show();
+        time->show();
+        previewLabels_.append(std::pair{name, time});
     }
     previewGrid_->setColumnStretch(1, 1);
+    const QColor secondary = TextStyles::secondary(palette());
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        const auto& [name, time] = previewLabels_[i];
+        name->setText(times[i].city.displayName());
+        setTextColor(
+            name, times[i].city.id() == draft_.city.id() ? palette().color(QPalette::WindowText) : secondary);
+        time->setText(times[i].text);
+    }
 }
 
 void AddToCalendarView::rebuildCalendarPicker() {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "EventDraft.h"
 
@@ -130,6 +131,7 @@ private:
     QWidget* invalid_;
     QWidget* preview_;
     QGridLayout* previewGrid_;
+    QList<std::pair<QLabel*, QLabel*>> previewLabels_;  // name and time, one pair per city
     QFormLayout* calendarSection_;
     QWidget* calendarRow_;
     QPushButton* allowAccess_;

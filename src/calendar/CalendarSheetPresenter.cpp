@@ -41,6 +41,8 @@ AddToCalendarView* CalendarSheetPresenter::present(const EventDraft& draft) {
     }
     auto* view = new AddToCalendarView(draft, store_.cities(), service_, window_);
     view->setAttribute(Qt::WA_DeleteOnClose);
+    // Cancel, Done and Escape end the dialog without closing it: the draft goes with them.
+    connect(view, &QDialog::finished, view, &QObject::deleteLater);
     sheets_.insert(draft.id, view);
     connect(view, &QObject::destroyed, this, [this, id = draft.id] { sheets_.remove(id); });
     view->open();
