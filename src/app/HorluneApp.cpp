@@ -7,6 +7,7 @@
 #include "calendar/CalendarService.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
+#include "model/GazetteerLookup.h"
 #include "model/InterfacePreferences.h"
 
 namespace horlune {
@@ -20,7 +21,9 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       appearance_(std::make_unique<AppearanceController>(*interface_)),
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
-      window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_)),
+      // Starts reading the gazetteer in the background, long before the first search.
+      places_(std::make_unique<GazetteerLookup>()),
+      window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get())),
       calendarSheets_(
           std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get())) {
     ticks_->start();

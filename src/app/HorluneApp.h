@@ -10,13 +10,14 @@ class CalendarService;
 class CalendarSheetPresenter;
 class ClockCommands;
 class ClockStore;
+class GazetteerLookup;
 class InterfacePreferences;
 class MainWindow;
 class PreferencesStore;
 class TickSource;
 
 // The application's long-lived objects: one store on the user's preferences, the
-// preferences, the appearance, the tick, the commands and the main window.
+// preferences, the appearance, the tick, the commands, the place search and the main window.
 class HorluneApp : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
     MainWindow& mainWindow() { return *window_; }
     TickSource& ticks() { return *ticks_; }
     ClockCommands& commands() { return *commands_; }
+    GazetteerLookup& places() { return *places_; }
 
 private:
     std::unique_ptr<ClockStore> store_;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<AppearanceController> appearance_;
     std::unique_ptr<TickSource> ticks_;
     std::unique_ptr<ClockCommands> commands_;
+    std::unique_ptr<GazetteerLookup> places_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
 };

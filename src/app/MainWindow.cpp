@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "CityPickerView.h"
 #include "ClockCommands.h"
 #include "Symbols.h"
 #include "model/ClockStore.h"
@@ -28,11 +29,13 @@ QWidget* expanding(QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
-                       ClockCommands& commands, QWidget* parent)
+                       ClockCommands& commands, PlaceLookup* places, QWidget* parent)
     : QMainWindow(parent),
       store_(store),
       preferences_(preferences),
       commands_(commands),
+      ticks_(ticks),
+      places_(places),
       content_(new ContentView(store, preferences, ticks, this)),
       styleGroup_(new QButtonGroup(this)),
       analog_(new QToolButton(this)),
@@ -88,8 +91,8 @@ void MainWindow::buildToolbar() {
 
     addCity_->setText(tr("Add City"));
     addCity_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // Enabled once the city picker exists.
-    addCity_->setEnabled(false);
+    connect(addCity_, &QToolButton::clicked, this, &MainWindow::openCityPicker);
+    connect(content_, &ContentView::addCityRequested, this, &MainWindow::openCityPicker);
     connect(pane_, &QToolButton::clicked, this, [this] { content_->togglePane(); });
 
     bar->addWidget(expanding(bar));
@@ -123,6 +126,7 @@ void MainWindow::refreshToolbar() {
 
     const bool full = store_.cities().size() >= ClockStore::kMaxCities;
     addCity_->setIcon(Symbols::icon(QStringLiteral("plus"), ink));
+    addCity_->setEnabled(!full);
     addCity_->setToolTip(full ? tr("Horlune shows up to %1 cities").arg(ClockStore::kMaxCities)
                               : tr("Add a city"));
 
@@ -131,6 +135,18 @@ void MainWindow::refreshToolbar() {
     pane_->setIcon(Symbols::icon(QStringLiteral("sidebar.trailing"), ink));
     pane_->setToolTip((shown ? tr("Hide the Conversion Pane (%1)") : tr("Show the Conversion Pane (%1)"))
                           .arg(shortcutText("Ctrl+Meta+I")));
+}
+
+CityPickerView* MainWindow::cityPicker() const {
+    return picker_;
+}
+
+void MainWindow::openCityPicker() {
+    if (picker_) return;
+    // A sheet of this window with fresh state each time.
+    picker_ = new CityPickerView(store_, ticks_, places_, this);
+    picker_->setAttribute(Qt::WA_DeleteOnClose);
+    picker_->open();
 }
 
 void MainWindow::publishActions() {

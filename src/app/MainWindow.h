@@ -2,14 +2,17 @@
 
 #include <QButtonGroup>
 #include <QMainWindow>
+#include <QPointer>
 #include <QToolButton>
 
 namespace horlune {
 
+class CityPickerView;
 class ClockCommands;
 class ClockStore;
 class ContentView;
 class InterfacePreferences;
+class PlaceLookup;
 class TickSource;
 
 // The main window: toolbar, menus and the clocks content.
@@ -20,14 +23,19 @@ public:
     static constexpr QSize kMinimumContentSize{760, 360};
     static constexpr QSize kDefaultSize{1200, 560};
 
+    // Without a place lookup the city picker searches the catalog only.
     MainWindow(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
-               ClockCommands& commands, QWidget* parent = nullptr);
+               ClockCommands& commands, PlaceLookup* places = nullptr, QWidget* parent = nullptr);
 
     ContentView* content() const { return content_; }
     QToolButton* analogButton() const { return analog_; }
     QToolButton* digitalButton() const { return digital_; }
     QToolButton* addCityButton() const { return addCity_; }
     QToolButton* paneButton() const { return pane_; }
+    // The open city picker sheet, if any.
+    CityPickerView* cityPicker() const;
+
+    void openCityPicker();
 
 protected:
     bool event(QEvent* event) override;
@@ -42,12 +50,15 @@ private:
     ClockStore& store_;
     InterfacePreferences& preferences_;
     ClockCommands& commands_;
+    TickSource& ticks_;
+    PlaceLookup* places_;
     ContentView* content_;
     QButtonGroup* styleGroup_;
     QToolButton* analog_;
     QToolButton* digital_;
     QToolButton* addCity_;
     QToolButton* pane_;
+    QPointer<CityPickerView> picker_;
 };
 
 }  // namespace horlune

@@ -1,0 +1,79 @@
+#include "CityResultsModel.h"
+
+#include "MinuteClock.h"
+
+namespace horlune {
+
+CityResultsModel::CityResultsModel(Instant minute, QObject* parent)
+    : QAbstractListModel(parent), minute_(minute) {}
+
+void CityResultsModel::setResults(const QList<City>& cities, const QList<City>& zones,
+                                  const QList<City>& places, bool searching) {
+    QList<Row> rows;
+    auto section = [&](const QString& title, const QList<City>& list, bool always) {
+        if (list.isEmpty() && !always) return;
+        rows.append({Kind::section, title, {}});
+        for (const City& c : list) rows.append({Kind::city, {}, c});
+    };
+    section(citiesTitle(), cities, false);
+    section(zonesTitle(), zones, false);
+    section(placesTitle(), places, searching);
+    if (searching) rows.append({Kind::searching, searchingText(), {}});
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CityResultsModel::setMinute(Instant minute) {
+    if (minute == minute_) return;
+    minute_ = minute;
+    if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), {timeRole});
+}
+
+int CityResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant CityResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const Row& r = rows_[index.row()];
+    switch (role) {
+        case Qt::DisplayRole:
+            return r.kind == Kind::city ? r.city.name : r.title;
+        case Qt::AccessibleTextRole:
+            return r.kind == Kind::city ? r.city.name + u", "_qs + r.city.region : r.title;
+        case kindRole:
+            return int(r.kind);
+        case regionRole:
+            return r.kind == Kind::city ? QVariant(r.city.region) : QVariant();
+        case timeRole:
+            return r.kind == Kind::city ? QVariant(MinuteClock::timeText(r.city, minute_)) : QVariant();
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags CityResultsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return rows_[index.row()].kind == Kind::city ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+std::optional<City> CityResultsModel::cityAt(int row) const {
+    if (row < 0 || row >= rows_.size() || rows_[row].kind != Kind::city) return std::nullopt;
+    return rows_[row].city;
+}
+
+int CityResultsModel::searchingRow() const {
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_[i].kind == Kind::searching) return i;
+    return -1;
+}
+
+QStringList CityResultsModel::sectionTitles() const {
+    QStringList out;
+    for (const Row& r : rows_)
+        if (r.kind == Kind::section) out << r.title;
+    return out;
+}
+
+}  // namespace horlune

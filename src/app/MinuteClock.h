@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include "model/City.h"
+#include "platform/Instant.h"
+
+namespace horlune {
+
+class TickSource;
+
+// The current minute for lists whose rows show a city's time of day: it follows the
+// application's tick and signals only when a new minute begins.
+class MinuteClock : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MinuteClock(TickSource& ticks, QObject* parent = nullptr);
+
+    Instant minute() const { return minute_; }
+
+    // The city's time at the minute as its clock shows it: "2:20 PM", "14:20".
+    static QString timeText(const City& city, Instant minute);
+    static Instant minuteOf(Instant t);
+
+Q_SIGNALS:
+    void minuteChanged(horlune::Instant minute);
+
+private:
+    void onTick(Instant now);
+
+    Instant minute_;
+};
+
+}  // namespace horlune
