@@ -3,6 +3,7 @@
 #include "AppearanceController.h"
 #include "ClockCommands.h"
 #include "MainWindow.h"
+#include "SettingsView.h"
 #include "TickSource.h"
 #include "calendar/CalendarService.h"
 #include "calendar/CalendarSheetPresenter.h"
@@ -26,9 +27,28 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get())),
       calendarSheets_(
           std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get())) {
+    connect(window_.get(), &MainWindow::settingsRequested, this, &HorluneApp::showSettings);
     ticks_->start();
 }
 
-HorluneApp::~HorluneApp() = default;
+HorluneApp::~HorluneApp() {
+    // A top-level window of its own: it goes before the store it shows.
+    delete settings_.data();
+}
+
+SettingsView* HorluneApp::settingsWindow() const {
+    return settings_;
+}
+
+void HorluneApp::showSettings() {
+    if (!settings_) {
+        // Its view state is not kept between openings.
+        settings_ = new SettingsView(*store_, *interface_, *ticks_, places_.get());
+        settings_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    settings_->show();
+    settings_->raise();
+    settings_->activateWindow();
+}
 
 }  // namespace horlune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 namespace horlune {
@@ -14,10 +15,12 @@ class GazetteerLookup;
 class InterfacePreferences;
 class MainWindow;
 class PreferencesStore;
+class SettingsView;
 class TickSource;
 
 // The application's long-lived objects: one store on the user's preferences, the
-// preferences, the appearance, the tick, the commands, the place search and the main window.
+// preferences, the appearance, the tick, the commands, the place search, the main window
+// and, while it is open, the settings window.
 class HorluneApp : public QObject {
     Q_OBJECT
 
@@ -33,6 +36,10 @@ public:
     TickSource& ticks() { return *ticks_; }
     ClockCommands& commands() { return *commands_; }
     GazetteerLookup& places() { return *places_; }
+    SettingsView* settingsWindow() const;
+
+    // Opens the settings window, or brings it to the front.
+    void showSettings();
 
 private:
     std::unique_ptr<ClockStore> store_;
@@ -44,6 +51,7 @@ private:
     std::unique_ptr<GazetteerLookup> places_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
+    QPointer<SettingsView> settings_;
 };
 
 }  // namespace horlune

@@ -104,6 +104,10 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    settings_ = file->addAction(tr("Settings\u2026"), this, &MainWindow::settingsRequested);
+    settings_->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    settings_->setMenuRole(QAction::PreferencesRole);
+    file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
     QMenu* view = menuBar()->addMenu(tr("&View"));

@@ -32,10 +32,14 @@ public:
     QToolButton* digitalButton() const { return digital_; }
     QToolButton* addCityButton() const { return addCity_; }
     QToolButton* paneButton() const { return pane_; }
+    QAction* settingsAction() const { return settings_; }
     // The open city picker sheet, if any.
     CityPickerView* cityPicker() const;
 
     void openCityPicker();
+
+Q_SIGNALS:
+    void settingsRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +62,7 @@ private:
     QToolButton* digital_;
     QToolButton* addCity_;
     QToolButton* pane_;
+    QAction* settings_ = nullptr;
     QPointer<CityPickerView> picker_;
 };
 

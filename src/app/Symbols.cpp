@@ -17,6 +17,8 @@ QString Symbols::themeName(const QString& symbol) {
         {QStringLiteral("clock.arrow.2.circlepath"), QStringLiteral("document-open-recent-symbolic")},
         {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent-symbolic")},
         {QStringLiteral("plus"), QStringLiteral("list-add-symbolic")},
+        {QStringLiteral("minus"), QStringLiteral("list-remove-symbolic")},
+        {QStringLiteral("gearshape"), QStringLiteral("preferences-system-symbolic")},
         {QStringLiteral("sidebar.trailing"), QStringLiteral("sidebar-show-right-symbolic")},
         {QStringLiteral("globe"), QStringLiteral("web-browser-symbolic")},
         {QStringLiteral("calendar.badge.plus"), QStringLiteral("appointment-new-symbolic")},
