@@ -43,7 +43,7 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
       clear_(new QPushButton(tr("Clear"), footer_)) {
     auto* title = new QLabel(tr("No Recent Times"), placeholder_);
     QFont titleFont = TextStyles::headline();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 5 / 4);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
