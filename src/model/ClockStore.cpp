@@ -85,6 +85,8 @@ void ClockStore::remove(const City& city) {
 void ClockStore::rename(const City& city, const QString& text) {
     const qsizetype i = indexOf(city);
     if (i < 0) return;
+    // Taken now: `city` may be an element of the list that setCities replaces.
+    const QString id = city.id();
     const QString trimmed = text.trimmed();
     std::optional<QString> customName;
     if (!trimmed.isEmpty() && trimmed != cities_[i].name) customName = trimmed;
@@ -93,7 +95,6 @@ void ClockStore::rename(const City& city, const QString& text) {
     list[i].customName = customName;
     setCities(std::move(list));
 
-    const QString id = city.id();
     if (std::none_of(history_.begin(), history_.end(),
                      [&](const CheckedTime& e) { return e.city.id() == id; }))
         return;

@@ -188,6 +188,15 @@ TEST_F(ClockStoreTest, RenameTrimsAndClearsAndFollowsIntoHistory) {
     EXPECT_EQ(reloaded->cities()[0].customName, u"tokyo"_qs);
 }
 
+TEST_F(ClockStoreTest, RenameTakesAnElementOfTheStoresOwnList) {
+    ClockStore& s = withCities({u"Tokyo"_qs, u"Paris"_qs});
+    s.record(60, builtIn(u"Tokyo"_qs), 61);
+    // The argument lives in the list the rename replaces.
+    s.rename(s.cities()[0], u"HQ"_qs);
+    EXPECT_EQ(s.cities()[0].customName, u"HQ"_qs);
+    EXPECT_EQ(s.history()[0].city.customName, u"HQ"_qs);
+}
+
 TEST_F(ClockStoreTest, RenameWithoutMatchingHistoryLeavesHistoryUnsaved) {
     ClockStore& s = withCities({u"Tokyo"_qs, u"Paris"_qs});
     s.rename(builtIn(u"Tokyo"_qs), u"HQ"_qs);
