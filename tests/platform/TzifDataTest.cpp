@@ -34,7 +34,7 @@ struct Block {
     bool indicators = false;  // isstd and isut arrays, one byte per type
 };
 
-struct Spec {
+struct Recipe {
     char version = '2';  // '\0' for version 1
     Block data;
     std::optional<Block> v1;  // 32-bit block of a v2+ file when it differs from `data`
@@ -91,7 +91,7 @@ void putBlock(Bytes& b, char version, const Block& k, int timeSize) {
     if (k.indicators) b.insert(b.end(), 2 * k.types.size(), 1);
 }
 
-Bytes build(const Spec& s, Layout* layout = nullptr) {
+Bytes build(const Recipe& s, Layout* layout = nullptr) {
     Bytes b;
     putBlock(b, s.version, s.v1.value_or(s.data), 4);
     Layout l;
@@ -131,8 +131,8 @@ std::string parseOutcome(const Bytes& b) {
 }
 
 // A small zone in the shape zic writes: LMT, then standard and daylight time.
-Spec newYorkLike() {
-    Spec s;
+Recipe newYorkLike() {
+    Recipe s;
     s.data.types = {{-17762, false, "LMT"}, {-14400, true, "EDT"}, {-18000, false, "EST"}};
     s.data.transitions = {-2717650800, -1633280400, -1615140000, 1741503600};
     s.data.typeIndex = {2, 1, 2, 1};
@@ -143,13 +143,13 @@ Spec newYorkLike() {
 TEST(TzifData, ParsesWellFormedFiles) {
     struct Case {
         const char* what;
-        std::function<Spec()> spec;
+        std::function<Recipe()> recipe;
         const char* want;
     };
     const Case cases[] = {
         {"version 1 reads the 32-bit block, sign-extended, no footer",
          [] {
-             Spec s;
+             Recipe s;
              s.version = '\0';
              s.data.types = {{3600, false, "CET"}, {7200, true, "CEST"}};
              s.data.transitions = {-2147483648LL, -1, 0, 2147483647};
@@ -159,7 +159,7 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "v1 t=-2147483648:1,-1:0,0:1,2147483647:0 types=CET/3600,CEST/7200/dst footer="},
         {"version 2 takes the 64-bit block, not the 32-bit one",
          [] {
-             Spec s = newYorkLike();
+             Recipe s = newYorkLike();
              s.v1 = Block{{0}, {0}, {{1, false, "OLD"}}};
              return s;
          },
@@ -168,7 +168,7 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "footer=EST5EDT,M3.2.0,M11.1.0"},
         {"64-bit times beyond 2038 and before 1901",
          [] {
-             Spec s;
+             Recipe s;
              s.data.types = {{0, false, "AAA"}, {3600, false, "BBB"}};
              s.data.transitions = {-576460752303423488LL, 4102444800LL};
              s.data.typeIndex = {1, 0};
@@ -178,7 +178,7 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "v2 t=-576460752303423488:1,4102444800:0 types=AAA/0,BBB/3600 footer=UTC0"},
         {"versions 3 and 4 read like 2",
          [] {
-             Spec s = newYorkLike();
+             Recipe s = newYorkLike();
              s.version = '3';
              s.footer = "<-02>2<-01>,M3.5.0/-1,M10.5.0/0";
              return s;
@@ -188,14 +188,14 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "footer=<-02>2<-01>,M3.5.0/-1,M10.5.0/0"},
         {"version 4",
          [] {
-             Spec s;
+             Recipe s;
              s.version = '4';
              return s;
          },
          "v4 t= types=UTC/0 footer=UTC0"},
         {"leap second records and isstd/isut indicators are skipped",
          [] {
-             Spec s = newYorkLike();
+             Recipe s = newYorkLike();
              s.data.leapCount = 3;
              s.data.indicators = true;
              s.v1 = s.data;
@@ -206,7 +206,7 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "footer=EST5EDT,M3.2.0,M11.1.0"},
         {"empty footer: no rule beyond the last transition",
          [] {
-             Spec s = newYorkLike();
+             Recipe s = newYorkLike();
              s.footer = "";
              return s;
          },
@@ -215,19 +215,19 @@ TEST(TzifData, ParsesWellFormedFiles) {
          "footer="},
         {"no transitions: type 0 applies throughout",
          [] {
-             Spec s;
+             Recipe s;
              s.data.types = {{19800, false, "IST"}};
              s.footer = "IST-5:30";
              return s;
          },
          "v2 t= types=IST/19800 footer=IST-5:30"},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseOutcome(build(c.spec())), c.want) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(parseOutcome(build(c.recipe())), c.want) << c.what;
 }
 
 TEST(TzifData, AbbreviationsMayShareCharacters) {
     // zic stores "EST" inside "CEST" and points into the middle of it.
-    Spec s;
+    Recipe s;
     s.data.types = {{0, false, "CEST"}, {0, false, "x"}};
     Layout l;
     Bytes b = build(s, &l);
