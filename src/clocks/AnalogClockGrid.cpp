@@ -8,6 +8,7 @@
 
 #include "clocks/AnalogClockCard.h"
 #include "clocks/ClockDropCatcher.h"
+#include "clocks/ClockWidgetRecycler.h"
 #include "clocks/ReorderAnimator.h"
 #include "clocks/ReorderableClock.h"
 
@@ -51,31 +52,11 @@ void AnalogClockGrid::makeReorderable(AnalogClockCard* card) {
 }
 
 void AnalogClockGrid::setClocks(const QList<CityClock>& clocks) {
-    bool orderChanged = clocks.size() != cards_.size();
-    for (qsizetype i = 0; !orderChanged && i < clocks.size(); ++i)
-        orderChanged = clocks[i].id() != cards_[i]->cityId();
-
+    const bool orderChanged = !ClockWidgetRecycler<AnalogClockCard>::sameOrder(cards_, clocks);
     if (orderChanged) {
         animator_->capture({cards_.begin(), cards_.end()});
-        // Reuse by id, first come first served should an id appear twice.
-        QMultiHash<QString, AnalogClockCard*> old;
-        for (qsizetype i = cards_.size() - 1; i >= 0; --i) old.insert(cards_[i]->cityId(), cards_[i]);
-        QList<AnalogClockCard*> next;
-        for (const CityClock& clock : clocks) {
-            const auto it = old.find(clock.id());
-            if (it == old.end()) {
-                next.append(makeCard(clock));
-            } else {
-                next.append(it.value());
-                old.erase(it);
-            }
-        }
-        // Later: the click that removed a city may still be on its card's stack.
-        for (AnalogClockCard* gone : std::as_const(old)) {
-            gone->hide();
-            gone->deleteLater();
-        }
-        cards_ = next;
+        cards_ = ClockWidgetRecycler<AnalogClockCard>::recycle(
+            cards_, clocks, [this](const CityClock& c) { return makeCard(c); });
     }
     for (qsizetype i = 0; i < clocks.size(); ++i) cards_[i]->setClock(clocks[i]);
     arrange(orderChanged);

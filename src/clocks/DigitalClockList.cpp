@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "clocks/ClockDropCatcher.h"
+#include "clocks/ClockWidgetRecycler.h"
 #include "clocks/DigitalClockRow.h"
 #include "clocks/ReorderAnimator.h"
 #include "clocks/ReorderableClock.h"
@@ -52,31 +53,11 @@ void DigitalClockList::makeReorderable(DigitalClockRow* row) {
 }
 
 void DigitalClockList::setClocks(const QList<CityClock>& clocks) {
-    bool orderChanged = clocks.size() != rows_.size();
-    for (qsizetype i = 0; !orderChanged && i < clocks.size(); ++i)
-        orderChanged = clocks[i].id() != rows_[i]->cityId();
-
+    const bool orderChanged = !ClockWidgetRecycler<DigitalClockRow>::sameOrder(rows_, clocks);
     if (orderChanged) {
         animator_->capture({rows_.begin(), rows_.end()});
-        // Reuse by id, first come first served should an id appear twice.
-        QMultiHash<QString, DigitalClockRow*> old;
-        for (qsizetype i = rows_.size() - 1; i >= 0; --i) old.insert(rows_[i]->cityId(), rows_[i]);
-        QList<DigitalClockRow*> next;
-        for (const CityClock& clock : clocks) {
-            const auto it = old.find(clock.id());
-            if (it == old.end()) {
-                next.append(makeRow(clock));
-            } else {
-                next.append(it.value());
-                old.erase(it);
-            }
-        }
-        // Later: the click that removed a city may still be on its row's stack.
-        for (DigitalClockRow* gone : std::as_const(old)) {
-            gone->hide();
-            gone->deleteLater();
-        }
-        rows_ = next;
+        rows_ = ClockWidgetRecycler<DigitalClockRow>::recycle(
+            rows_, clocks, [this](const CityClock& c) { return makeRow(c); });
 
         while (dividers_.size() > std::max<qsizetype>(rows_.size() - 1, 0)) delete dividers_.takeLast();
         while (dividers_.size() < rows_.size() - 1) {
