@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -132,8 +133,14 @@ ICalTime* dateValue(const DateComponents& day) {
     return t;
 }
 
+ECalComponentDateTime* utcDateTime(Instant instant);
+
 ECalComponentDateTime* dateTimeIn(Instant instant, const TimeZone& zone, ICalTimezone* icalZone) {
-    const DateComponents c = GregorianCalendar::shared(zone).components(instant);
+    const GregorianCalendar& calendar = GregorianCalendar::shared(zone);
+    const DateComponents c = calendar.components(instant);
+    // A local time in a repeated hour means its first occurrence to every reader; the
+    // second one can only be said in UTC.
+    if (calendar.instant(c) != std::floor(instant)) return utcDateTime(instant);
     ICalTime* t = i_cal_time_new_null_time();
     i_cal_time_set_date(t, c.year, c.month, c.day);
     i_cal_time_set_time(t, c.hour, c.minute, c.second);

@@ -314,6 +314,35 @@ TEST_F(CalendarStoreService, UtcAndUnknownZonesAreWrittenInUtc) {
     }
 }
 
+TEST_F(CalendarStoreService, SecondOccurrenceOfARepeatedHourIsWrittenInUtc) {
+    startAllowed();
+    const City newYork = builtIn(QStringLiteral("New York"));
+    const QString tzid = CalendarStore::tzidFor(QStringLiteral("America/New_York"));
+    ASSERT_FALSE(tzid.isEmpty());
+    // 2025-11-02 01:30 happens twice in New York: 05:30Z (EDT), then 06:30Z (EST).
+    struct Case {
+        const char* name;
+        Instant start;
+        QString dtstart, dtend;
+    };
+    const QList<Case> cases = {
+        {"first occurrence", test::utc(2025, 11, 2, 5, 30),
+         QStringLiteral("DTSTART;TZID=%1:20251102T013000").arg(tzid),
+         // An hour later is 01:30 again, the second time.
+         QStringLiteral("DTEND:20251102T063000Z")},
+        {"second occurrence", test::utc(2025, 11, 2, 6, 30), QStringLiteral("DTSTART:20251102T063000Z"),
+         QStringLiteral("DTEND;TZID=%1:20251102T023000").arg(tzid)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventDraft draft(c.start, newYork);
+        const auto event = savedEvent(draft, {});
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->line(QStringLiteral("DTSTART")), c.dtstart);
+        EXPECT_EQ(event->line(QStringLiteral("DTEND")), c.dtend);
+    }
+}
+
 TEST_F(CalendarStoreService, AllDayEventsEndTheDayAfterTheirLastDay) {
     startAllowed();
     const City tokyo = builtIn(QStringLiteral("Tokyo"));
