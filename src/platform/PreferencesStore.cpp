@@ -1,10 +1,29 @@
 #include "PreferencesStore.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
 
 namespace horlune {
+namespace {
+
+using namespace std::chrono_literals;
+
+// QSettings holds "<file>.lock" while it saves. A save killed between creating that file and
+// writing its owner into it leaves it empty, and QLockFile breaks an ownerless lock only after
+// 30 s: the next save, on the GUI thread, would wait that long. An empty lock a moment old has
+// no owner left, and QLockFile removes it only when no process holds its native lock.
+void breakAbandonedLock(const QString& settingsFile) {
+    const QFileInfo lock(settingsFile + QStringLiteral(".lock"));
+    if (!lock.exists() || lock.size() != 0) return;
+    QLockFile probe(lock.filePath());
+    probe.setStaleLockTime(100ms);
+    if (probe.tryLock(500ms)) probe.unlock();
+}
+
+}  // namespace
 
 PreferencesStore::PreferencesStore(const QString& filePath, QObject* parent)
     : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
@@ -52,6 +71,8 @@ std::optional<double> PreferencesStore::real(const QString& key) const {
 }
 
 void PreferencesStore::store(const QString& key, const QVariant& value) {
+    // Every change is saved soon after, from the event loop.
+    breakAbandonedLock(settings_->fileName());
     const QVariant old = settings_->value(key);
     settings_->setValue(key, value);
     if (old != settings_->value(key)) Q_EMIT changed(key);
@@ -72,6 +93,7 @@ void PreferencesStore::setReal(const QString& key, double value) {
 
 void PreferencesStore::remove(const QString& key) {
     if (!settings_->contains(key)) return;
+    breakAbandonedLock(settings_->fileName());
     settings_->remove(key);
     Q_EMIT changed(key);
 }
@@ -83,6 +105,7 @@ QString PreferencesStore::filePath() const {
     return settings_->fileName();
 }
 void PreferencesStore::sync() {
+    breakAbandonedLock(settings_->fileName());
     settings_->sync();
 }
 

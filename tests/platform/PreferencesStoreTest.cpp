@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -65,6 +66,22 @@ TEST(PreferencesStore, DamagedFileIsReadWithoutBeingRewritten) {
     QFile f(prefs.path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), garbage);
+}
+
+TEST(PreferencesStore, AnEmptyLockLeftByAKilledSaveDoesNotHoldUpTheNextSave) {
+    test::TempPreferences prefs;
+    const QString lock = prefs.path() + u".lock"_qs;
+    ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+    QElapsedTimer waited;
+    waited.start();
+    prefs.store->setString(u"k"_qs, u"v"_qs);
+    prefs.store->sync();
+    // Not a speed target: QLockFile alone waits until the lock is 30 s old.
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_FALSE(QFile::exists(lock));
+    QFile f(prefs.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("k=v"));
 }
 
 TEST(PreferencesStore, NonFiniteNumbersReadAsMissing) {
