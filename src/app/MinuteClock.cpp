@@ -1,16 +1,20 @@
 #include "MinuteClock.h"
 
+#include <QWidget>
 #include <cmath>
 
 #include "TickSource.h"
+#include "TickSubscription.h"
 #include "clocks/ClockTexts.h"
 #include "platform/SystemContext.h"
 
 namespace horlune {
 
-MinuteClock::MinuteClock(TickSource& ticks, QObject* parent)
-    : QObject(parent), minute_(minuteOf(SystemContext::current().now())) {
-    connect(&ticks, &TickSource::tick, this, &MinuteClock::onTick);
+MinuteClock::MinuteClock(TickSource& ticks, QWidget* view)
+    : QObject(view), minute_(minuteOf(SystemContext::current().now())) {
+    auto* subscription = new TickSubscription(ticks, *view, [this](Instant now) { onTick(now); });
+    subscription->setParent(this);
+    subscription->setNeed(TickSource::Resolution::minute);
 }
 
 Instant MinuteClock::minuteOf(Instant t) {

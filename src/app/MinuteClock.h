@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include "model/City.h"
 #include "platform/Instant.h"
 
@@ -10,12 +12,13 @@ namespace horlune {
 class TickSource;
 
 // The current minute for lists whose rows show a city's time of day: it follows the
-// application's tick and signals only when a new minute begins.
+// application's tick while the view is on screen and signals only when a new minute begins.
 class MinuteClock : public QObject {
     Q_OBJECT
 
 public:
-    explicit MinuteClock(TickSource& ticks, QObject* parent = nullptr);
+    // Lives as long as the view.
+    MinuteClock(TickSource& ticks, QWidget* view);
 
     Instant minute() const { return minute_; }
 

@@ -1,36 +1,64 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
-#include <QTimer>
+#include <optional>
 
 #include "platform/Instant.h"
 
 namespace horlune {
 
-// The application's one clock tick, on whole seconds of the wall clock. Each tick re-arms
-// for the next second boundary, so it never drifts, and a jump of the wall clock (resume,
-// a time change) is caught up by the next tick.
+class WallClockAlarm;
+
+// The application's one clock tick, on whole seconds or whole minutes of the wall clock: as
+// often as the finest need of its subscribers right now, and not at all while nobody needs it.
+// Each tick arms the alarm for the next boundary, so it never drifts; a wall clock that is set
+// or a machine that wakes from suspend ticks at once and re-aligns.
 class TickSource : public QObject {
     Q_OBJECT
 
 public:
-    explicit TickSource(QObject* parent = nullptr);
+    enum class Resolution { none, minute, second };
 
+    explicit TickSource(QObject* parent = nullptr);
+    ~TickSource() override;
+
+    // Ticks only between start() and stop(); tests emit `tick` by hand instead.
     void start();
     void stop();
-    bool isRunning() const { return timer_.isActive(); }
+    // A tick is armed.
+    bool isRunning() const;
+    // When the armed tick comes.
+    std::optional<Instant> nextTick() const;
 
-    // Milliseconds from `now` to the next whole second (never 0, so a tick is never doubled).
-    static int millisecondsToNextSecond(Instant now);
+    // What the subscriber needs now; forgotten when it is destroyed.
+    void setDemand(const QObject* subscriber, Resolution resolution);
+    Resolution demand(const QObject* subscriber) const;
+    // The finest demand.
+    Resolution resolution() const { return resolution_; }
+
+    WallClockAlarm& alarm() { return *alarm_; }
+
+    // The first whole second or minute after `now`.
+    static Instant nextBoundary(Instant now, Resolution resolution);
 
 Q_SIGNALS:
     void tick(horlune::Instant now);
 
 private:
-    void fire();
-    void arm();
+    struct Demand {
+        Resolution resolution;
+        QMetaObject::Connection destroyed;
+    };
 
-    QTimer timer_;
+    void refreshResolution();
+    void arm();
+    void ring();
+
+    WallClockAlarm* alarm_;
+    QHash<const QObject*, Demand> demands_;
+    Resolution resolution_ = Resolution::none;
+    bool started_ = false;
 };
 
 }  // namespace horlune

@@ -14,6 +14,7 @@
 #include "app/ClockActionButtons.h"
 #include "app/SpringEasing.h"
 #include "app/TickSource.h"
+#include "app/TickSubscription.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
 #include "conversion/TimeConverterBar.h"
@@ -56,7 +57,11 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
           },
           [this](const CheckedTime& entry) { conversion_->addHistoryEntryToCalendar(entry); }, pane_)),
       buttonsDivider_(thinLine(Qt::Horizontal, this)),
-      actionButtons_(new ClockActionButtons(this)) {
+      actionButtons_(new ClockActionButtons(this)),
+      // Live clocks follow the app's tick; converted ones stand still.
+      ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
+          if (!conversion_->isConverting()) redraw(now);
+      })) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
@@ -100,6 +105,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     connect(conversion_.get(), &ConversionState::changed, this, [this] {
         history_->setDisplayedDate(conversion_->displayedDate());
         redraw(SystemContext::current().now());
+        refreshTickNeed();
         Q_EMIT actionsChanged();
     });
     connect(this, &ContentView::actionsChanged, this, [this] { actionButtons_->setActions(clockActions()); });
@@ -119,11 +125,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     connect(&preferences_, &InterfacePreferences::conversionPaneWidthChanged, this, [this](double width) {
         if (!paneAnimation_) pane_->setFixedWidth(int(std::lround(ConversionPaneDivider::clamped(width))));
     });
-    // Live clocks follow the app's tick; converted ones stand still.
-    connect(&ticks, &TickSource::tick, this, [this](Instant now) {
-        if (!conversion_->isConverting()) redraw(now);
-    });
-
     setPaneShown(preferences_.showHistory(), false);
     refreshStructure();
     redraw(SystemContext::current().now());
@@ -141,7 +142,18 @@ void ContentView::refreshStructure() {
     converterBar_->setVisible(hasCities);
     buttonsDivider_->setVisible(hasCities);
     actionButtons_->setVisible(hasCities);
+    refreshTickNeed();
     Q_EMIT actionsChanged();
+}
+
+void ContentView::refreshTickNeed() {
+    // Second hands move every second; the digital list changes with the minute; converted
+    // clocks and the empty state not at all.
+    using Resolution = TickSource::Resolution;
+    const QWidget* clocks = clocksArea_->currentWidget();
+    ticks_->setNeed(conversion_->isConverting() || clocks == emptyState_ ? Resolution::none
+                    : clocks == grid_                                    ? Resolution::second
+                                                                         : Resolution::minute);
 }
 
 void ContentView::redraw(Instant now) {
@@ -150,7 +162,6 @@ void ContentView::redraw(Instant now) {
         grid_->setClocks(clocks_);
     else if (clocksArea_->currentWidget() == list_)
         list_->setClocks(clocks_);
-    actionButtons_->setActions(clockActions());
 }
 
 ClockActions ContentView::clockActions() {

@@ -23,6 +23,7 @@ class HistoryView;
 class InterfacePreferences;
 class RenameCityDialog;
 class TickSource;
+class TickSubscription;
 class TimeConverterBar;
 
 // The main window's content: the clocks, the converter bar under them and the side pane.
@@ -74,6 +75,7 @@ protected:
 private:
     void redraw(Instant now);
     void refreshStructure();
+    void refreshTickNeed();
     void setPaneShown(bool shown, bool animated);
     std::optional<City> cityWithId(const QString& id) const;
     void clockClicked(const QString& cityId);
@@ -97,6 +99,7 @@ private:
     ClockActionButtons* actionButtons_;
     QPropertyAnimation* paneAnimation_ = nullptr;
     QPointer<RenameCityDialog> renameDialog_;
+    TickSubscription* ticks_;
     bool focusedOnce_ = false;
 };
 

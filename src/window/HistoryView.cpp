@@ -14,6 +14,7 @@
 #include "app/Symbols.h"
 #include "app/TextStyles.h"
 #include "app/TickSource.h"
+#include "app/TickSubscription.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
 
@@ -40,7 +41,11 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
       divider_(new QFrame(this)),
       footer_(new QWidget(this)),
       count_(new QLabel(footer_)),
-      clear_(new QPushButton(tr("Clear"), footer_)) {
+      clear_(new QPushButton(tr("Clear"), footer_)),
+      // The app's one tick; only a new minute changes what the rows say.
+      ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
+          if (minuteOf(now) != drawnMinute_) redraw(now);
+      })) {
     auto* title = new QLabel(tr("No Recent Times"), placeholder_);
     QFont titleFont = TextStyles::headline();
     titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 5 / 4);
@@ -110,10 +115,6 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
     connect(clear_, &QPushButton::clicked, this, [this] { store_.clearHistory(); });
     connect(&store_, &ClockStore::historyChanged, this, [this] { redraw(SystemContext::current().now()); });
     connect(&store_, &ClockStore::citiesChanged, this, [this] { redraw(SystemContext::current().now()); });
-    // The app's one tick; only a new minute changes what the rows say.
-    connect(&ticks, &TickSource::tick, this, [this](Instant now) {
-        if (minuteOf(now) != drawnMinute_) redraw(now);
-    });
 
     refreshColours();
     redraw(SystemContext::current().now());
@@ -174,8 +175,11 @@ void HistoryView::redraw(Instant now) {
             if (c.id() != entry.city.id()) others.append(c);
         rows_[i]->setContent(entry, others, displayedDate_ && *displayedDate_ == entry.date, now);
     }
-    count_->setText(
-        tr("%1 of %2").arg(QString::number(history.size()), QString::number(ClockStore::kMaxHistory)));
+    const QString count =
+        tr("%1 of %2").arg(QString::number(history.size()), QString::number(ClockStore::kMaxHistory));
+    if (count_->text() != count) count_->setText(count);
+    // The placeholder never changes with the time.
+    ticks_->setNeed(empty ? TickSource::Resolution::none : TickSource::Resolution::minute);
 }
 
 QMenu* HistoryView::buildContextMenu(const CheckedTime& entry) {

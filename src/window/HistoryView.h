@@ -20,6 +20,7 @@ namespace horlune {
 class ClockStore;
 class HistoryRow;
 class TickSource;
+class TickSubscription;
 
 // The Recent pane: the store's checked times, newest first, each shown in every clock's
 // city; a click puts one back on the clocks. Without entries it shows a placeholder.
@@ -76,6 +77,7 @@ private:
     QLabel* count_;
     QPushButton* clear_;
     QList<HistoryRow*> rows_;
+    TickSubscription* ticks_;
 };
 
 }  // namespace horlune
