@@ -66,15 +66,23 @@ void HistoryRow::setContent(const CheckedTime& entry, const QList<City>& otherCi
     const QString locale = SystemContext::current().localeName();
     const TimeZone zone = entry.city.timeZone();
     const ClockTime time = ClockTexts::clockTimeText(entry.date, zone, locale);
+    const QString date = ClockTexts::clockDateText(entry.date, zone, locale);
+    const QString others = otherCitiesText(entry, otherCities, locale);
+    const QString checkedAt =
+        DateFormatter::relativeText(entry.checkedAt, now, locale, TimeZoneDatabase::shared().currentZone());
+    // Redrawn every minute: most rows read the same as before and need no repaint.
+    const bool same = entry == entry_ && isDisplayed == isDisplayed_ && time.time == time_ &&
+                      time.dayPeriod == dayPeriod_ && entry.city.displayName() == city_ && date == date_ &&
+                      others == otherCities_ && checkedAt == checkedAt_;
+    if (same) return;
     entry_ = entry;
     isDisplayed_ = isDisplayed;
     time_ = time.time;
     dayPeriod_ = time.dayPeriod;
     city_ = entry.city.displayName();
-    date_ = ClockTexts::clockDateText(entry.date, zone, locale);
-    otherCities_ = otherCitiesText(entry, otherCities, locale);
-    checkedAt_ =
-        DateFormatter::relativeText(entry.checkedAt, now, locale, TimeZoneDatabase::shared().currentZone());
+    date_ = date;
+    otherCities_ = others;
+    checkedAt_ = checkedAt;
     updateAccessibleName();
     updateGeometry();
     update();

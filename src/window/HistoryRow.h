@@ -18,7 +18,8 @@ class HistoryRow : public QAbstractButton {
 public:
     explicit HistoryRow(QWidget* parent = nullptr);
 
-    // Called at every redraw of the pane: every text is made afresh.
+    // Called at every redraw of the pane: every text is made afresh, and the row repaints
+    // only when one of them changed.
     void setContent(const CheckedTime& entry, const QList<City>& otherCities, bool isDisplayed, Instant now);
 
     const CheckedTime& entry() const { return entry_; }
