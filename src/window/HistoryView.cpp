@@ -42,9 +42,11 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
       footer_(new QWidget(this)),
       count_(new QLabel(footer_)),
       clear_(new QPushButton(tr("Clear"), footer_)),
-      // The app's one tick; only a new minute changes what the rows say.
+      // The app's one tick; only a new minute or another system zone ("yesterday" is a day
+      // of that zone) changes what the rows say.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
-          if (minuteOf(now) != drawnMinute_) redraw(now);
+          if (minuteOf(now) != drawnMinute_ || SystemContext::current().zoneIdentifier() != drawnZone_)
+              redraw(now);
       })) {
     auto* title = new QLabel(tr("No Recent Times"), placeholder_);
     QFont titleFont = TextStyles::headline();
@@ -128,6 +130,7 @@ void HistoryView::setDisplayedDate(std::optional<Instant> date) {
 
 void HistoryView::redraw(Instant now) {
     drawnMinute_ = minuteOf(now);
+    drawnZone_ = SystemContext::current().zoneIdentifier();
     const QList<CheckedTime>& history = store_.history();
     const bool empty = history.isEmpty();
     placeholder_->setVisible(empty);

@@ -65,6 +65,7 @@ private:
     EntryAction addToCalendar_;
     std::optional<Instant> displayedDate_;
     double drawnMinute_ = 0;
+    QString drawnZone_;
 
     QWidget* placeholder_;
     QLabel* placeholderSymbol_;
