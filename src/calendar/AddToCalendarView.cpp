@@ -385,8 +385,9 @@ QList<City> AddToCalendarView::pickerCities() const {
 }
 
 bool AddToCalendarView::canSave() const {
+    // A chosen calendar can vanish while the sheet is open; with none left, nothing can be saved.
     return draft_.isValid() && service_.access() == CalendarService::Access::granted &&
-           calendarID_.has_value();
+           calendarID_.has_value() && !service_.calendars().isEmpty();
 }
 
 AddToCalendarView::CalendarRow AddToCalendarView::calendarRow() const {

@@ -157,6 +157,28 @@ private Q_SLOTS:
         screenshot(view.get(), QStringLiteral("add-to-calendar-form"));
     }
 
+    void withoutWritableCalendarsNothingCanBeSaved() {
+        auto view = openAllowed(draft());
+        QVERIFY(view);
+        // Other cases share the store: leave Personal as the only calendar, and enabled at the end.
+        SourceRegistryClient::remove(QStringLiteral("work"));
+        const auto enablePersonal = [](bool enabled) {
+            return SourceRegistryClient::setEnabled(QStringLiteral("system-calendar"),
+                                                    QStringLiteral("Personal"), enabled);
+        };
+        const std::unique_ptr<void, std::function<void(void*)>> reenable(
+            this, [&](void*) { enablePersonal(true); });
+        QVERIFY(enablePersonal(false));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return view->calendarRow() == AddToCalendarView::CalendarRow::noCalendars; }, kPatience));
+        QVERIFY(view->noCalendarsLabel()->isVisible());
+        QCOMPARE(view->noCalendarsLabel()->text(), QStringLiteral("No editable calendars"));
+        QVERIFY(!view->calendarPicker()->isVisible());
+        QVERIFY(!view->addButton()->isEnabled());
+        QVERIFY(enablePersonal(true));
+        QVERIFY(QTest::qWaitFor([&] { return view->addButton()->isEnabled(); }, kPatience));
+    }
+
     void savingConfirmsAndOpensTheCalendar() {
         auto view = openAllowed(draft());
         QVERIFY(view);
