@@ -26,6 +26,7 @@
 #include "CalendarSymbols.h"
 #include "app/Symbols.h"
 #include "app/TextStyles.h"
+#include "clocks/ClockTexts.h"
 #include "conversion/WallClockResolution.h"
 #include "platform/CalendarAppLauncher.h"
 #include "platform/SystemContext.h"
@@ -457,7 +458,7 @@ void AddToCalendarView::refreshTimeZonePicker() {
 void AddToCalendarView::refreshDates() {
     const QLocale qlocale(locale());
     const QString date = qlocale.dateFormat(QLocale::ShortFormat);
-    const QString format = draft_.isAllDay ? date : date + u' ' + qlocale.timeFormat(QLocale::ShortFormat);
+    const QString format = draft_.isAllDay ? date : date + u' ' + ClockTexts::timeEditFormat(locale());
     const TimeZone zone = draft_.city.timeZone();
     const bool wasUpdating = std::exchange(updating_, true);
     for (auto [picker, instant] : {std::pair{starts_, draft_.start}, std::pair{ends_, draft_.end}}) {

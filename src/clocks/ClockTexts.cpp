@@ -1,5 +1,7 @@
 #include "ClockTexts.h"
 
+#include <QLocale>
+
 #include "platform/DateFormatter.h"
 #include "platform/GregorianCalendar.h"
 #include "platform/TimeZoneDatabase.h"
@@ -54,6 +56,34 @@ ClockTime ClockTexts::clockTimeText(Instant t, const TimeZone& zone, const QStri
 
 QString ClockTexts::clockDateText(Instant t, const TimeZone& zone, const QString& locale) {
     return DateFormatter::text(locale, zone, QStringLiteral("EEEMMMd"), t);
+}
+
+QString ClockTexts::timeEditFormat(const QString& locale) {
+    const QString format = QLocale(locale).timeFormat(QLocale::ShortFormat);
+    const bool twentyFourHour = uses24HourClock(locale);
+    QString out;
+    bool quoted = false, hasAmPm = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        QChar c = format[i];
+        if (c == '\'') quoted = !quoted;
+        if (!quoted && (c == 'a' || c == 'A')) {
+            const qsizetype n =
+                i + 1 < format.size() && (format[i + 1] == 'p' || format[i + 1] == 'P') ? 2 : 1;
+            if (!twentyFourHour) out += format.mid(i, n);
+            hasAmPm = hasAmPm || !twentyFourHour;
+            i += n - 1;
+            continue;
+        }
+        // Without a day period Qt's "h" counts 0 to 23 already; with one, "H" would not.
+        if (!quoted && !twentyFourHour && c == 'H') {
+            while (i + 1 < format.size() && format[i + 1] == 'H') ++i;
+            c = 'h';
+        }
+        out += c;
+    }
+    out = out.trimmed();
+    if (!twentyFourHour && !hasAmPm) out += QStringLiteral(" AP");
+    return out;
 }
 
 int ClockTexts::calendarDayDifference(Instant t, const TimeZone& zone, const TimeZone& referenceZone) {

@@ -29,6 +29,9 @@ public:
     static ClockTime clockTimeText(Instant t, const TimeZone& zone, const QString& locale);
     // "Tue, Jan 7"
     static QString clockDateText(Instant t, const TimeZone& zone, const QString& locale);
+    // Qt's short time format of the locale ("h:mm AP", "HH:mm") for time editors, on the
+    // clocks' hour cycle: Qt's own locale data knows nothing of ICU's "hours" keyword.
+    static QString timeEditFormat(const QString& locale);
     // Whole calendar days from the reference zone's day to the zone's day at the instant.
     static int calendarDayDifference(Instant t, const TimeZone& zone, const TimeZone& referenceZone);
     // "+9HRS", "-5:30HRS", "+0HRS"

@@ -18,6 +18,7 @@
 #include "ConversionState.h"
 #include "app/Symbols.h"
 #include "app/TextStyles.h"
+#include "clocks/ClockTexts.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
 
@@ -34,11 +35,11 @@ Instant wallClockOf(const QDateTime& value) {
     return fromUnixSeconds(double(value.toMSecsSinceEpoch()) / 1000.0);
 }
 
-QString editorFormat(const QLocale& locale) {
-    QString date = locale.dateFormat(QLocale::ShortFormat);
+QString editorFormat(const QString& localeName) {
+    QString date = QLocale(localeName).dateFormat(QLocale::ShortFormat);
     // A two-digit year cannot be typed into unambiguously.
     if (!date.contains(QStringLiteral("yyyy"))) date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat);
+    return date + QLatin1Char(' ') + ClockTexts::timeEditFormat(localeName);
 }
 
 QColor blended(const QColor& a, const QColor& b, double t) {
@@ -171,7 +172,7 @@ void TimeConverterBar::refreshEditor() {
         localeName_ = localeName;
         const QLocale locale(localeName);
         dateTime_->setLocale(locale);
-        dateTime_->setDisplayFormat(editorFormat(locale));
+        dateTime_->setDisplayFormat(editorFormat(localeName));
     }
     // Setting an equal value would still disturb a field the user is typing into.
     const QDateTime value = editorValue(state_.enteredWallClock());

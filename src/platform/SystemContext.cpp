@@ -6,10 +6,13 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "IcuText.h"
+
 namespace horlune {
 namespace {
 
 std::atomic<const SystemContext*> installed{nullptr};
+std::atomic<SystemContext::HourCycle> desktopHourCycle{SystemContext::HourCycle::locale};
 
 QString firstLine(const QString& path) {
     QFile f(path);
@@ -37,10 +40,30 @@ QString SystemContext::zoneIdentifier() const {
 }
 
 QString SystemContext::localeName() const {
+    QString posix = QStringLiteral("C");
     for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-        if (const char* v = std::getenv(var); v && *v) return localeFromPosix(QString::fromLocal8Bit(v));
+        if (const char* v = std::getenv(var); v && *v) {
+            posix = QString::fromLocal8Bit(v);
+            break;
+        }
     }
-    return localeFromPosix(QStringLiteral("C"));
+    return withHourCycle(localeFromPosix(posix), hourCycle());
+}
+
+void SystemContext::setHourCycle(HourCycle cycle) {
+    desktopHourCycle.store(cycle, std::memory_order_relaxed);
+}
+
+SystemContext::HourCycle SystemContext::hourCycle() {
+    return desktopHourCycle.load(std::memory_order_relaxed);
+}
+
+QString SystemContext::withHourCycle(const QString& locale, HourCycle cycle) {
+    if (cycle == HourCycle::locale) return locale;
+    icu::Locale l = icuLocale(locale);
+    UErrorCode st = U_ZERO_ERROR;
+    l.setKeywordValue("hours", cycle == HourCycle::h23 ? "h23" : "h12", st);
+    return U_SUCCESS(st) && !l.isBogus() ? QString::fromUtf8(l.getName()) : locale;
 }
 
 const SystemContext& SystemContext::current() {
