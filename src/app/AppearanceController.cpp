@@ -5,29 +5,69 @@
 #include <QStyleFactory>
 
 #include "model/InterfacePreferences.h"
+#include "platform/DesktopSettings.h"
 
 namespace horlune {
+namespace {
+
+void setStyle(const QString& style) {
+    if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(style));
+}
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+}  // namespace
 
 AppearanceController::AppearanceController(InterfacePreferences& preferences, QObject* parent)
-    : QObject(parent), systemStyle_(QApplication::style()->name()), systemPalette_(QApplication::palette()) {
+    : QObject(parent),
+      preferences_(preferences),
+      systemStyle_(QApplication::style()->name()),
+      systemPalette_(QApplication::palette()) {
     apply(preferences.appearance());
     connect(&preferences, &InterfacePreferences::appearanceChanged, this, &AppearanceController::apply);
 }
 
+void AppearanceController::followDesktop(DesktopSettings& desktop) {
+    desktop_ = &desktop;
+    connect(&desktop, &DesktopSettings::colorSchemeChanged, this,
+            [this] { apply(preferences_.appearance()); });
+    apply(preferences_.appearance());
+}
+
 void AppearanceController::apply(AppAppearance::Value appearance) {
-    const QString style = appearance == AppAppearance::system ? systemStyle_ : QStringLiteral("Fusion");
-    if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(style));
     switch (appearance) {
         case AppAppearance::system:
-            QApplication::setPalette(systemPalette_);
+            applySystem();
             break;
         case AppAppearance::light:
+            setStyle(QStringLiteral("Fusion"));
             QApplication::setPalette(lightPalette());
             break;
         case AppAppearance::dark:
+            setStyle(QStringLiteral("Fusion"));
             QApplication::setPalette(darkPalette());
             break;
+    }
+}
+
+void AppearanceController::applySystem() {
+    using Scheme = DesktopSettings::ColorScheme;
+    const Scheme scheme = desktop_ ? desktop_->colorScheme() : Scheme::noPreference;
+    // The desktop's own look wherever it already matches the preference (a theme that is
+    // dark by itself stays as it is); our palettes only where it does not.
+    const bool startedDark = isDark(systemPalette_);
+    if (scheme == Scheme::dark && !startedDark) {
+        setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(darkPalette());
+    } else if (scheme == Scheme::light && startedDark) {
+        setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(lightPalette());
+    } else {
+        setStyle(systemStyle_);
+        QApplication::setPalette(systemPalette_);
     }
 }
 

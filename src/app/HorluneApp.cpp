@@ -10,6 +10,8 @@
 #include "model/ClockStore.h"
 #include "model/GazetteerLookup.h"
 #include "model/InterfacePreferences.h"
+#include "platform/DesktopSettings.h"
+#include "platform/SystemContext.h"
 
 namespace horlune {
 
@@ -49,6 +51,32 @@ void HorluneApp::showSettings() {
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
+}
+
+void HorluneApp::presentMainWindow(const QString& activationToken) {
+    // Qt's Wayland plugin hands the token from the environment to the compositor as the
+    // window asks to be activated; without one a compositor may only mark it as urgent.
+    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    MainWindow& w = *window_;
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    // Spent: the programs the app starts later must not inherit it.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+void HorluneApp::followDesktop(DesktopSettings& desktop) {
+    appearance_->followDesktop(desktop);
+    auto applyClockFormat = [](DesktopSettings::ClockFormat format) {
+        using Format = DesktopSettings::ClockFormat;
+        SystemContext::setHourCycle(format == Format::twentyFourHour ? SystemContext::HourCycle::h23
+                                    : format == Format::twelveHour   ? SystemContext::HourCycle::h12
+                                                                     : SystemContext::HourCycle::locale);
+    };
+    // Every view reads the locale name as it redraws, so the next redraw shows the change.
+    applyClockFormat(desktop.clockFormat());
+    connect(&desktop, &DesktopSettings::clockFormatChanged, this, applyClockFormat);
 }
 
 }  // namespace horlune

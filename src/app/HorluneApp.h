@@ -11,6 +11,7 @@ class CalendarService;
 class CalendarSheetPresenter;
 class ClockCommands;
 class ClockStore;
+class DesktopSettings;
 class GazetteerLookup;
 class InterfacePreferences;
 class MainWindow;
@@ -40,6 +41,11 @@ public:
 
     // Opens the settings window, or brings it to the front.
     void showSettings();
+    // Shows the main window, un-minimised, raised and active, as a later launch asks; the
+    // token is that launch's activation token, if it had one.
+    void presentMainWindow(const QString& activationToken = {});
+    // Follows the desktop's light or dark preference and its 12- or 24-hour clock.
+    void followDesktop(DesktopSettings& desktop);
 
 private:
     std::unique_ptr<ClockStore> store_;
