@@ -1,19 +1,43 @@
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 
 #include "HorluneApp.h"
 #include "MainWindow.h"
+#include "platform/DesktopSettings.h"
 #include "platform/PreferencesStore.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+
+const QString kApplicationId = QStringLiteral("io.github.horlune.Horlune");
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // Taken before Qt starts: its X11 plugin takes the launch's startup id out of the environment.
+    const QStringList launchEnvironment = QProcess::systemEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horlune"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horlune"));
+    // Names the desktop file, which is how Wayland compositors find the window's icon.
+    QGuiApplication::setDesktopFileName(kApplicationId);
+
+    horlune::SingleInstance instance(kApplicationId);
+    if (instance.start(launchEnvironment) == horlune::SingleInstance::Role::secondary) return 0;
+
     // Outside a desktop that names its icon theme, the symbols come from Adwaita.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(kApplicationId, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
 
+    horlune::DesktopSettings desktop;
     horlune::HorluneApp horlune(horlune::PreferencesStore::standard());
+    horlune.followDesktop(desktop);
+    QObject::connect(&instance, &horlune::SingleInstance::activated, &horlune, [&](const QVariantMap& data) {
+        horlune.presentMainWindow(horlune::SingleInstance::activationToken(data));
+    });
     horlune.mainWindow().show();
     return QApplication::exec();
 }
