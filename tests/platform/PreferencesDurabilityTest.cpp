@@ -142,8 +142,8 @@ TEST_F(PreferencesDurabilityTest, KilledInTheMiddleOfSavesLeavesEachListOldOrNew
         before = after;
     }
     // How many kills fell between the lock and the rename, for the record.
-    std::cout << "[          ] " << killsInsideAWrite << " of 100 kills fell inside a save; "
-              << leftovers().size() << " files left beside the preferences\n";
+    std::cout << "[          ] " << killsInsideAWrite << " of 100 kills fell inside a save; left beside "
+              << "the preferences: " << leftovers().join(u", "_qs).toStdString() << "\n";
 }
 
 TEST_F(PreferencesDurabilityTest, TwoProcessesSavingDifferentListsKeepBoth) {
