@@ -13,7 +13,7 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 const QString kInterfaceSettings = QStringLiteral("org.gnome.desktop.interface");
 const QString kClockFormat = QStringLiteral("clock-format");
 
-// A missing portal answers at once; a hung one must not hold a setting back for long.
+// A missing portal answers at once; a hung one is given up on (its defaults stand meanwhile).
 constexpr int kReadTimeoutMs = 3000;
 
 // Read wraps the value in a second variant; SettingChanged does not.
