@@ -79,9 +79,10 @@ private:
         option.rect = list->visualRect(row(r));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           CitySettingsRow::nameRect(option, row(r)).center());
-        QTest::qWaitFor([&] { return list->indexWidget(row(r)) != nullptr; });
+        if (!QTest::qWaitFor([&] { return list->indexWidget(row(r)) != nullptr; })) return nullptr;
         auto* field = qobject_cast<QLineEdit*>(list->indexWidget(row(r)));
-        if (field) QTest::qWaitFor([&] { return field->hasFocus(); });
+        // A field that never takes the focus is as good as none to the person typing.
+        if (field && !QTest::qWaitFor([&] { return field->hasFocus(); })) return nullptr;
         return field;
     }
     void select(int r) {

@@ -83,7 +83,9 @@ TEST_F(GazetteerDataTest, FindsWhatUsersType) {
         const QList<City> found = GazetteerLookup::search(index(), c.query);
         ASSERT_FALSE(found.isEmpty()) << c.query.toStdString();
         EXPECT_EQ(found.first(), c.first) << c.query.toStdString();
-        if (c.count >= 0) EXPECT_EQ(found.size(), c.count) << c.query.toStdString();
+        if (c.count >= 0) {
+            EXPECT_EQ(found.size(), c.count) << c.query.toStdString();
+        }
     }
 }
 
