@@ -74,9 +74,12 @@ void HorluneApp::followDesktop(DesktopSettings& desktop) {
                                     : format == Format::twelveHour   ? SystemContext::HourCycle::h12
                                                                      : SystemContext::HourCycle::locale);
     };
-    // Every view reads the locale name as it redraws, so the next redraw shows the change.
+    // Every view reads the locale name as it redraws; the clocks redraw at once.
     applyClockFormat(desktop.clockFormat());
-    connect(&desktop, &DesktopSettings::clockFormatChanged, this, applyClockFormat);
+    connect(&desktop, &DesktopSettings::clockFormatChanged, this, [this, applyClockFormat](auto format) {
+        applyClockFormat(format);
+        ticks_->refresh();
+    });
 }
 
 }  // namespace horlune

@@ -41,6 +41,10 @@ std::optional<Instant> TickSource::nextTick() const {
     return alarm_->armedAt();
 }
 
+void TickSource::refresh() {
+    Q_EMIT tick(SystemContext::current().now());
+}
+
 void TickSource::setDemand(const QObject* subscriber, Resolution resolution) {
     auto it = demands_.find(subscriber);
     if (resolution == Resolution::none) {

@@ -30,6 +30,9 @@ public:
     bool isRunning() const;
     // When the armed tick comes.
     std::optional<Instant> nextTick() const;
+    // Ticks at once, out of turn: something every clock's text depends on changed (the
+    // desktop's 12- or 24-hour choice), and the next boundary may be a minute away.
+    void refresh();
 
     // What the subscriber needs now; forgotten when it is destroyed.
     void setDemand(const QObject* subscriber, Resolution resolution);

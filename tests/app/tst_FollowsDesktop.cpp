@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -6,11 +7,14 @@
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
 #include "clocks/ClockTexts.h"
+#include "clocks/DigitalClockList.h"
+#include "clocks/DigitalClockRow.h"
 #include "model/InterfacePreferences.h"
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
 #include "support/FakeDesktopPortal.h"
 #include "support/TempPreferences.h"
+#include "window/ContentView.h"
 
 using namespace horlune;
 using test::FakeDesktopPortal;
@@ -111,9 +115,16 @@ private Q_SLOTS:
 
         QTRY_COMPARE(context.localeName(), u"en_GB@hours=h12"_qs);
         QVERIFY(!ClockTexts::uses24HourClock(context.localeName()));
+        // The digital list ticks once a minute: the change must not wait for that.
+        app.preferences().setClockStyle(ClockStyle::digital);
+        app.mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
+        const DigitalClockRow* row = app.mainWindow().content()->digitalList()->rows().first();
+        QVERIFY(row->findChild<QLabel*>(u"dayPeriod"_qs)->isVisible());
         portal.changeClockFormat(u"24h"_qs);
         QTRY_COMPARE(context.localeName(), u"en_GB@hours=h23"_qs);
         QVERIFY(ClockTexts::uses24HourClock(context.localeName()));
+        QTRY_VERIFY_WITH_TIMEOUT(!row->findChild<QLabel*>(u"dayPeriod"_qs)->isVisible(), 2000);
         portal.changeClockFormat(QString());
         QTRY_COMPARE(context.localeName(), u"en_GB"_qs);
 
