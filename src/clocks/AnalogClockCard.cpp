@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/TextStyles.h"
 #include "clocks/AnalogClockView.h"
@@ -41,6 +42,11 @@ void setTextColor(QLabel* label, const QColor& color) {
 void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
+
+CityClock withWholeMinute(CityClock clock) {
+    clock.date = std::floor(clock.date / 60.0) * 60.0;
+    return clock;
+}
 }  // namespace
 
 AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidget* parent)
@@ -76,9 +82,11 @@ void AnalogClockCard::setClock(const CityClock& clock) {
     if (clock == clock_) return;
     const bool referenceChanged = clock.isReference != clock_.isReference;
     const bool nameChanged = clock.displayName() != clock_.displayName();
+    // Date and relation change only with the minute: within one, only the hands move.
+    const bool textsMayChange = withWholeMinute(clock) != withWholeMinute(clock_);
     clock_ = clock;
     face_->setClock(clock.date, clock.timeZone(), !clock.isConverting);
-    updateTexts();
+    if (textsMayChange) updateTexts();
     if (nameChanged) updateName();
     if (referenceChanged) {
         updateColors();

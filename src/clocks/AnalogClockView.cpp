@@ -48,10 +48,6 @@ void fillEllipse(QPainter& p, const QRectF& bounds, const QColor& color) {
     p.fillPath(path, color);
 }
 
-void fillDisc(QPainter& p, QPointF c, double radius, const QColor& color) {
-    fillEllipse(p, QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), color);
-}
-
 void strokeRadius(QPainter& p, QPointF c, double from, double to, double degrees, const QPen& pen) {
     p.setPen(pen);
     p.drawLine(polar(c, from, degrees), polar(c, to, degrees));
@@ -158,19 +154,74 @@ void drawStaticParts(QPainter& p, double side, bool day, const QFont& font) {
     }
 }
 
-void drawMovingParts(QPainter& p, QPointF c, double r, const HandAngles& angles, bool showsSecondHand,
-                     bool day) {
-    const QColor ink = inkColor(day);
-    strokeRadius(p, c, 0, 0.14 * r, angles.hour, strokePen(ink, 0.025 * r));
-    strokeRadius(p, c, 0.14 * r, 0.5 * r, angles.hour, strokePen(ink, 0.07 * r));
-    strokeRadius(p, c, 0, 0.14 * r, angles.minute, strokePen(ink, 0.025 * r));
-    strokeRadius(p, c, 0.14 * r, 0.82 * r, angles.minute, strokePen(ink, 0.055 * r));
-    fillDisc(p, c, 0.05 * r, ink);
-    if (showsSecondHand) {
-        strokeRadius(p, c, -0.16 * r, 0.88 * r, angles.second, strokePen(TextStyles::orange(), 0.018 * r));
-        fillDisc(p, c, 0.035 * r, TextStyles::orange());
+// A stroke from ρ1 to ρ2 at 12 o'clock, as the outline the pen would fill, flattened for
+// `scale` device pixels per point.
+QPolygonF strokeOutline(double from, double to, double width, double scale) {
+    QPainterPath line;
+    line.moveTo(0, -from);
+    line.lineTo(0, -to);
+    QPainterPathStroker stroker(strokePen(Qt::black, width));
+    const QPainterPath outline = stroker.createStroke(line);
+    return QTransform::fromScale(1 / scale, 1 / scale)
+        .map(outline.toFillPolygon(QTransform::fromScale(scale, scale)));
+}
+
+QPolygonF discOutline(double radius, double scale) {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(0, 0), radius, radius);
+    return QTransform::fromScale(1 / scale, 1 / scale)
+        .map(disc.toFillPolygon(QTransform::fromScale(scale, scale)));
+}
+
+void fillShape(QPainter& p, const QTransform& base, QPointF c, double degrees, const QPolygonF& shape,
+               const QColor& color) {
+    p.setWorldTransform(QTransform().rotate(degrees) * QTransform::fromTranslate(c.x(), c.y()) * base);
+    p.setBrush(color);
+    p.drawPolygon(shape, Qt::WindingFill);
+}
+
+}  // namespace
+
+// The hands and discs around (0, 0) at 12 o'clock. Stroking the round caps and flattening their
+// curves was most of what a face cost each second; only the rotation differs between seconds.
+struct AnalogClockView::Hands {
+    double r = 0, scale = 0;
+    QPolygonF hourTail, hour, minuteTail, minute, hub, second, secondHub, cap;
+
+    static const Hands& of(double r, double scale, Hands& kept) {
+        if (kept.r == r && kept.scale == scale) return kept;
+        kept.r = r;
+        kept.scale = scale;
+        kept.hourTail = strokeOutline(0, 0.14 * r, 0.025 * r, scale);
+        kept.hour = strokeOutline(0.14 * r, 0.5 * r, 0.07 * r, scale);
+        kept.minuteTail = strokeOutline(0, 0.14 * r, 0.025 * r, scale);
+        kept.minute = strokeOutline(0.14 * r, 0.82 * r, 0.055 * r, scale);
+        kept.hub = discOutline(0.05 * r, scale);
+        kept.second = strokeOutline(-0.16 * r, 0.88 * r, 0.018 * r, scale);
+        kept.secondHub = discOutline(0.035 * r, scale);
+        kept.cap = discOutline(0.014 * r, scale);
+        return kept;
     }
-    fillDisc(p, c, 0.014 * r, faceColor(day));
+};
+
+namespace {
+
+void drawMovingParts(QPainter& p, QPointF c, const AnalogClockView::Hands& hands, const HandAngles& angles,
+                     bool showsSecondHand, bool day) {
+    const QColor ink = inkColor(day);
+    const QTransform base = p.worldTransform();
+    p.setPen(Qt::NoPen);
+    fillShape(p, base, c, angles.hour, hands.hourTail, ink);
+    fillShape(p, base, c, angles.hour, hands.hour, ink);
+    fillShape(p, base, c, angles.minute, hands.minuteTail, ink);
+    fillShape(p, base, c, angles.minute, hands.minute, ink);
+    fillShape(p, base, c, 0, hands.hub, ink);
+    if (showsSecondHand) {
+        fillShape(p, base, c, angles.second, hands.second, TextStyles::orange());
+        fillShape(p, base, c, 0, hands.secondHub, TextStyles::orange());
+    }
+    fillShape(p, base, c, 0, hands.cap, faceColor(day));
+    p.setWorldTransform(base);
 }
 
 // The unmoving parts at `scale` device pixels per point, the face's corner `margin` + `phase`
@@ -203,12 +254,14 @@ QPixmap renderLayer(double side, double scale, QPointF phase, int margin, bool d
 }  // namespace
 
 AnalogClockView::AnalogClockView(QWidget* parent)
-    : QWidget(parent), zone_(TimeZoneDatabase::fixedOffsetZone(0)) {
+    : QWidget(parent), zone_(TimeZoneDatabase::fixedOffsetZone(0)), hands_(std::make_unique<Hands>()) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     updateAccessibleName();
 }
+
+AnalogClockView::~AnalogClockView() = default;
 
 void AnalogClockView::setDate(Instant date) {
     setClock(date, zone_, showsSecondHand_);
@@ -229,11 +282,12 @@ void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSec
         return std::tuple(a, ClockTexts::isDaytime(t, z), seconds);
     };
     const bool changed = look(date_, zone_, showsSecondHand_) != look(date, zone, showsSecondHand);
-    const bool sameTime = date == date_ && zone == zone_;
+    // The spoken time has no seconds.
+    const bool sameMinute = std::floor(date / 60) == std::floor(date_ / 60) && zone == zone_;
     date_ = date;
     zone_ = zone;
     showsSecondHand_ = showsSecondHand;
-    if (!sameTime) updateAccessibleName();
+    if (!sameMinute) updateAccessibleName();
     if (changed) update();
 }
 
@@ -252,19 +306,20 @@ void AnalogClockView::paintEvent(QPaintEvent*) {
 }
 
 void AnalogClockView::paintFace(QPainter& painter, const QRectF& rect) {
-    paintWithLayer(painter, rect, date_, zone_, showsSecondHand_, layer_, layerKey_);
+    paintWithLayer(painter, rect, date_, zone_, showsSecondHand_, layer_, layerKey_, *hands_);
 }
 
 void AnalogClockView::paint(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
                             bool showsSecondHand) {
     QPixmap layer;
     LayerKey key;
-    paintWithLayer(painter, rect, date, zone, showsSecondHand, layer, key);
+    Hands hands;
+    paintWithLayer(painter, rect, date, zone, showsSecondHand, layer, key, hands);
 }
 
 void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Instant date,
                                      const TimeZone& zone, bool showsSecondHand, QPixmap& layer,
-                                     LayerKey& key) {
+                                     LayerKey& key, Hands& hands) {
     const QRectF face = faceSquare(rect);
     if (face.isEmpty()) return;
     const double r = face.width() / 2;
@@ -304,7 +359,8 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Inst
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawMovingParts(painter, face.center(), r, ClockTexts::handAngles(date, zone), showsSecondHand, day);
+    drawMovingParts(painter, face.center(), Hands::of(r, scale, hands), ClockTexts::handAngles(date, zone),
+                    showsSecondHand, day);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 #include <tuple>
 
 #include "platform/Instant.h"
@@ -17,6 +18,7 @@ class AnalogClockView : public QWidget {
 
 public:
     explicit AnalogClockView(QWidget* parent = nullptr);
+    ~AnalogClockView() override;
 
     Instant date() const { return date_; }
     const TimeZone& timeZone() const { return zone_; }
@@ -35,6 +37,8 @@ public:
                       bool showsSecondHand);
 
     QSize sizeHint() const override;
+
+    struct Hands;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
 
@@ -46,7 +50,7 @@ private:
     using LayerKey = std::tuple<double, double, double, double, bool, QString>;
 
     static void paintWithLayer(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
-                               bool showsSecondHand, QPixmap& layer, LayerKey& key);
+                               bool showsSecondHand, QPixmap& layer, LayerKey& key, Hands& hands);
     void updateAccessibleName();
 
     Instant date_ = 0;
@@ -54,6 +58,7 @@ private:
     bool showsSecondHand_ = true;
     QPixmap layer_;
     LayerKey layerKey_;
+    std::unique_ptr<Hands> hands_;
 };
 
 }  // namespace horlune
