@@ -10,6 +10,10 @@
 #include <mutex>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <unicode/simpletz.h>
 #include <unicode/tznames.h>
 
@@ -67,6 +71,25 @@ bool cldrNamesContradictRules(const icu::UnicodeString& id, const icu::TimeZone&
     return false;
 }
 
+// tzdata.zi's modification time, size and first (version) line; null without the file.
+// Time and size alone miss a same-size file written within one tick of the file clock. Plain
+// system calls, as this runs with the clocks' tick: QFileInfo's dates cost 200 us a call.
+QByteArray dataStamp(const QString& tzdir) {
+    const QByteArray path = QFile::encodeName(tzdir + QStringLiteral("/tzdata.zi"));
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) return {};
+    char head[64];
+    ssize_t n = 0;
+    if (const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        n = ::read(fd, head, sizeof head);
+        ::close(fd);
+    }
+    const QByteArray first = QByteArray(head, int(std::max<ssize_t>(n, 0))).split('\n').first();
+    return QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' ' + QByteArray::number(qint64(st.st_size)) +
+           ' ' + first;
+}
+
 }  // namespace
 
 struct TimeZoneDatabase::Caches {
@@ -76,7 +99,7 @@ struct TimeZoneDatabase::Caches {
     std::unordered_map<QString, std::shared_ptr<const icu::RuleBasedTimeZone>> rules;
     // Zones of the data before an update, kept for identifiers whose new file fails to load.
     std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> previous;
-    QString dataStamp;
+    QByteArray dataStamp;
     std::chrono::steady_clock::time_point lastStampCheck{};
 };
 
@@ -95,18 +118,14 @@ void TimeZoneDatabase::dropCacheIfDataChanged() const {
     const auto now = std::chrono::steady_clock::now();
     if (now - c_->lastStampCheck < std::chrono::seconds(1)) return;
     c_->lastStampCheck = now;
-    const QFileInfo info(tzdir_ + QStringLiteral("/tzdata.zi"));
-    // Time and size alone miss a same-size file written within one tick of the file clock.
-    const QString stamp = info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) +
-                                              QString::number(info.size()) + ' ' + version()
-                                        : QString();
+    const QByteArray stamp = dataStamp(tzdir_);
     if (stamp == c_->dataStamp) return;
     if (!c_->dataStamp.isNull()) {
         for (auto& [id, impl] : c_->zones) c_->previous[id] = impl;
         c_->zones.clear();
         c_->rules.clear();
     }
-    c_->dataStamp = stamp.isNull() ? QStringLiteral("") : stamp;
+    c_->dataStamp = stamp.isNull() ? QByteArray("") : stamp;
 }
 
 std::shared_ptr<const TimeZone::Impl> TimeZoneDatabase::load(const QString& identifier) const {
