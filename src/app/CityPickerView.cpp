@@ -93,6 +93,8 @@ CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup
 
     search_->setFocus();
     queryEdited();
+    // The place search's data loads while the user types.
+    if (lookup_) lookup_->prepare();
 }
 
 CityPickerView::~CityPickerView() {

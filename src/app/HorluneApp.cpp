@@ -24,7 +24,7 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       appearance_(std::make_unique<AppearanceController>(*interface_)),
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
-      // Starts reading the gazetteer in the background, long before the first search.
+      // Reads the gazetteer in the background once the city picker first opens.
       places_(std::make_unique<GazetteerLookup>()),
       window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get())),
       calendarSheets_(

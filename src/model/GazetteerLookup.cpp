@@ -1,14 +1,24 @@
 #include "GazetteerLookup.h"
 
+#include <malloc.h>
 #include <QPromise>
 #include <QSet>
 #include <memory>
+#include <utility>
 
 namespace horlune {
 
 GazetteerLookup::GazetteerLookup() {
     pool_.setMaxThreadCount(1);
-    pool_.start([] { sharedIndex(); });
+}
+
+void GazetteerLookup::prepare() {
+    if (std::exchange(prepared_, true)) return;
+    pool_.start([] {
+        sharedIndex();
+        // The gazetteer's own list was freed once indexed; give its pages back.
+        malloc_trim(0);
+    });
 }
 
 GazetteerLookup::~GazetteerLookup() {
@@ -46,6 +56,7 @@ QList<City> GazetteerLookup::search(const GazetteerIndex& index, const QString& 
 }
 
 QFuture<QList<City>> GazetteerLookup::lookup(const QString& query) {
+    prepare();
     auto promise = std::make_shared<QPromise<QList<City>>>();
     QFuture<QList<City>> future = promise->future();
     promise->start();

@@ -8,8 +8,9 @@
 namespace horlune {
 
 // Places from the offline gazetteer. The gazetteer is read once per process, in the
-// background from the moment the first lookup object exists; lookups run one at a time on a
-// thread of their own, so none ever blocks the window.
+// background from the first prepare() or lookup(): not at start, where it would take tens of
+// megabytes and a core's worth of CPU from a window that may never open the picker. Lookups
+// run one at a time on a thread of their own, so none ever blocks the window.
 class GazetteerLookup : public PlaceLookup {
 public:
     static constexpr qsizetype kMinimumQueryLength = 3;
@@ -19,6 +20,7 @@ public:
     ~GazetteerLookup() override;
 
     QFuture<QList<City>> lookup(const QString& query) override;
+    void prepare() override;
 
     // Found places as cities, in order: the region is the state and country without any
     // that equals the name; places without a zone and repeats of name, zone and region are
@@ -32,6 +34,7 @@ public:
 
 private:
     QThreadPool pool_;
+    bool prepared_ = false;
 };
 
 }  // namespace horlune

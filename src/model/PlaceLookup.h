@@ -14,6 +14,8 @@ class PlaceLookup {
 public:
     virtual ~PlaceLookup() = default;
     virtual QFuture<QList<City>> lookup(const QString& query) = 0;
+    // Lookups are coming soon (the picker opened): a chance to load what they search.
+    virtual void prepare() {}
 };
 
 }  // namespace horlune
