@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QPainter>
+
+#include "TintedIconEngine.h"
 
 // The drawings live in the widgets library, a static one: register them on first use.
 static void registerOwnDrawings() {
@@ -45,19 +46,7 @@ QIcon Symbols::icon(const QString& symbol, const QColor& color) {
     if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);
     if (source.isNull()) return {};
 
-    // Keep the shape, replace the colour: symbolic icons come in one grey.
-    QIcon tinted;
-    for (int size : {16, 22, 24, 32, 48}) {
-        for (qreal dpr : {1.0, 2.0}) {
-            QPixmap pixmap = source.pixmap(QSize(size, size), dpr);
-            if (pixmap.isNull()) continue;
-            QPainter p(&pixmap);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(pixmap.rect(), color);
-            p.end();
-            tinted.addPixmap(pixmap);
-        }
-    }
+    const QIcon tinted(new TintedIconEngine(source, color));
     if (made.size() > 256) made.clear();
     made.insert(key, tinted);
     return tinted;

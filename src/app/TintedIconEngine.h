@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QIconEngine>
+
+namespace horlune {
+
+// A monochrome icon painted in one colour, tinted only at the sizes it is drawn at. Tinting
+// every size up front cost the main window a fifth of its start.
+class TintedIconEngine : public QIconEngine {
+public:
+    TintedIconEngine(QIcon source, QColor color);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    // `size` in device pixels.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+    bool isNull() override;
+
+private:
+    QIcon source_;
+    QColor color_;
+    QHash<QString, QPixmap> made_;
+};
+
+}  // namespace horlune
