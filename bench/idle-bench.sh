@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# What the app costs while it just shows the time, beside GNOME Clocks showing the same eight
+# cities: CPU and context switches per second over a minute of idling with 8 analog clocks
+# (second hands) and with 8 digital clocks, frames drawn per minute, the time from exec to
+# the first mapped window and to the first drawing into it, and resident memory.
+#
+#   bench/idle-bench.sh            Release build in build-bench/, then every run (about 6 min)
+#
+# Each idle run gets its own Xvfb, D-Bus session and throw-away HOME and XDG folders; the app's
+# profile is seeded through its own stores (horlune_seed_profile). Environment:
+#   IDLE_BUILD=DIR   build directory (default build-bench, shared with scripts/bench)
+#   IDLE_SECONDS     measured window (default 60), IDLE_SETTLE (default 10) before it
+#   START_RUNS       launches timed per app (default 5, after one discarded warm-up)
+#   IDLE_DISPLAY     X display number to use (default 93)
+#   IDLE_OUT         where run folders go (default a temporary folder, kept for reading)
+#   NO_PEER=1        skip GNOME Clocks
+# Runs by hand, as root or through sudo for the packages; CI does not run it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+
+BUILD=${IDLE_BUILD:-build-bench}
+DUR=${IDLE_SECONDS:-60}
+SETTLE=${IDLE_SETTLE:-10}
+START_RUNS=${START_RUNS:-5}
+DN=${IDLE_DISPLAY:-93}
+OUT=${IDLE_OUT:-$(mktemp -d /tmp/horlune-idle.XXXXXX)}
+HERE=$ROOT/bench/idle
+# GNOME Clocks' own world clocks: these eight cities, in this order.
+CITIES=("London" "New York" "Tokyo" "Sydney" "Los Angeles" "Berlin" "Mumbai" "São Paulo")
+
+section "dependencies"
+"$ROOT/scripts/setup-deps" --idle-bench
+
+section "build ($BUILD/, Release)"
+configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHORLUNE_BUILD_APP=ON -DHORLUNE_BUILD_TESTS=OFF \
+    -DHORLUNE_BUILD_BENCH=ON >/dev/null
+build "$BUILD" --target horlune horlune_seed_profile
+APP=$ROOT/$BUILD/src/horlune
+SEED=$ROOT/$BUILD/bench/horlune_seed_profile
+TOOLS=$ROOT/$BUILD/idle-tools
+mkdir -p "$TOOLS"
+for tool in startwatch damagecount; do
+    if [[ ! -x $TOOLS/$tool || $HERE/$tool.c -nt $TOOLS/$tool ]]; then
+        # shellcheck disable=SC2046
+        gcc -O2 -Wall -o "$TOOLS/$tool" "$HERE/$tool.c" $(pkg-config --cflags --libs x11 xdamage)
+    fi
+done
+echo "runs in $OUT"
+
+# A fresh HOME and XDG tree under $1 for one session.
+fresh_profile() {
+    local base=$1
+    rm -rf "$base"
+    mkdir -p "$base"/{home,config,data,cache,state,runtime}
+    chmod 700 "$base/runtime"
+    export HOME="$base/home" XDG_CONFIG_HOME="$base/config" XDG_DATA_HOME="$base/data" \
+        XDG_CACHE_HOME="$base/cache" XDG_STATE_HOME="$base/state" XDG_RUNTIME_DIR="$base/runtime"
+    unset GSETTINGS_BACKEND SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    # No accessibility bus runs in these sessions; GTK would otherwise look for one.
+    export NO_AT_BRIDGE=1
+}
+
+XVFB_PID=
+start_xvfb() {
+    if [[ -e /tmp/.X11-unix/X$DN || -e /tmp/.X$DN-lock ]]; then
+        echo "display :$DN is in use; set IDLE_DISPLAY" >&2
+        return 1
+    fi
+    Xvfb ":$DN" -screen 0 1920x1080x24 -nolisten tcp >"$1" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [[ -S /tmp/.X11-unix/X$DN ]] && return 0
+        sleep 0.05
+    done
+    echo "Xvfb :$DN did not start" >&2
+    return 1
+}
+
+stop_pid() {
+    local p=$1
+    kill "$p" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$p" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$p" 2>/dev/null || true
+}
+
+# Session services (portal, dconf ...) left behind by a session, found by its HOME.
+reap_leftovers() {
+    local home=$1 p
+    sleep 2
+    for p in $(ls /proc | grep -E '^[0-9]+$'); do
+        [[ $p == "$$" ]] && continue
+        if tr '\0' '\n' 2>/dev/null </proc/"$p"/environ | grep -qx "HOME=$home"; then
+            stop_pid "$p"
+        fi
+    done
+}
+
+# The command line of an app: horlune-analog, horlune-digital or clocks.
+app_cmd() {
+    case $1 in
+        horlune-*) echo "$APP" ;;
+        clocks) echo "gnome-clocks" ;;
+    esac
+}
+
+# Seeds the app's preferences in the current profile.
+seed() {
+    case $1 in
+        horlune-analog) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" analog "${CITIES[@]}" ;;
+        horlune-digital) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" digital "${CITIES[@]}" ;;
+        clocks) ;;
+    esac
+}
+
+# Runs inside the session: GNOME Clocks' world clocks, and the services a logged-in desktop
+# already has running (settings portal, accessibility bus), so they are not part of a start.
+SESSION_SETUP='
+    gsettings set org.gnome.clocks world-clocks "$(cat "$HERE/gnome-clocks-world.gvariant")"
+    gsettings set org.gnome.clocks geolocation false
+    gdbus call --session --timeout 20 --dest org.freedesktop.portal.Desktop \
+        --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Settings.Read \
+        org.gnome.desktop.interface clock-format >/dev/null 2>&1 || true
+    gdbus call --session --timeout 20 --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
+    sleep 2
+'
+
+# idle NAME: one idle measurement into $OUT/idle-NAME/.
+idle() {
+    local name=$1 dir=$OUT/idle-$1
+    mkdir -p "$dir"
+    (
+        rc=0
+        fresh_profile "$dir/s"
+        seed "$name"
+        start_xvfb "$dir/xvfb.log"
+        export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE
+        export CMD=$(app_cmd "$name")
+        dbus-run-session -- bash -c "$SESSION_SETUP"'
+            "$TOOLS/startwatch" -t 60 -o "$dir/start.txt" -- $CMD >"$dir/app.log" 2>&1 &
+            sw=$!
+            for _ in $(seq 600); do [[ -s $dir/start.txt ]] && break; sleep 0.1; done
+            [[ -s $dir/start.txt ]] || { echo "no window" >&2; kill $sw; exit 1; }
+            pid=$(sed -n "s/.*pid=\([0-9]*\).*/\1/p" "$dir/start.txt")
+            win=$(sed -n "s/.*win=\(0x[0-9a-f]*\).*/\1/p" "$dir/start.txt")
+            sleep "$SETTLE"
+            "$TOOLS/damagecount" -w "$win" -t "$DUR" >"$dir/damage.txt" 2>&1 &
+            dc=$!
+            python3 "$HERE/measure.py" --pid "$pid" --also xvfb="$XVFB_PID" --duration "$DUR" --out "$dir/idle.json"
+            wait $dc
+            if command -v xwd >/dev/null && command -v convert >/dev/null; then
+                xwd -root | convert xwd:- -crop 1300x800+0+0 "$dir/shot.png" || true
+            fi
+            kill "$pid"
+            wait $sw || true
+        ' >"$dir/session.log" 2>&1 || rc=$?
+        stop_pid "$XVFB_PID"
+        reap_leftovers "$dir/s/home"
+        exit $rc
+    ) || {
+        echo "idle run $name failed; see $dir/session.log" >&2
+        return 1
+    }
+}
+
+# starts NAME: START_RUNS timed launches in one session after a discarded warm-up, as the
+# user's second start of the day: caches warm, desktop services running.
+starts() {
+    local name=$1 dir=$OUT/start-$1
+    mkdir -p "$dir"
+    (
+        rc=0
+        fresh_profile "$dir/s"
+        seed "$name"
+        start_xvfb "$dir/xvfb.log"
+        export DISPLAY=:$DN HERE TOOLS dir COUNT=$((START_RUNS + 1))
+        export CMD=$(app_cmd "$name")
+        dbus-run-session -- bash -c "$SESSION_SETUP"'
+            for _ in $(seq "$COUNT"); do
+                "$TOOLS/startwatch" -k -t 60 -- $CMD 2>>"$dir/app.log" >>"$dir/raw.txt"
+                sleep 1.5
+            done
+        ' >"$dir/session.log" 2>&1 || rc=$?
+        stop_pid "$XVFB_PID"
+        reap_leftovers "$dir/s/home"
+        exit $rc
+    ) || {
+        echo "start runs of $name failed; see $dir/session.log" >&2
+        return 1
+    }
+}
+
+APPS=(horlune-analog horlune-digital)
+[[ ${NO_PEER:-0} == 1 ]] || APPS+=(clocks)
+for name in "${APPS[@]}"; do
+    section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
+    idle "$name"
+done
+START_APPS=(horlune-analog)
+[[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
+for name in "${START_APPS[@]}"; do
+    section "start: $name ($START_RUNS launches after a warm-up)"
+    starts "$name"
+done
+
+section "figures"
+python3 "$HERE/report.py" "$OUT"
