@@ -28,9 +28,11 @@ Instant SystemContext::now() const {
 
 QString SystemContext::zoneIdentifier() const {
     if (const char* tz = std::getenv("TZ"); tz && *tz) {
-        QString s = QString::fromLocal8Bit(tz[0] == ':' ? tz + 1 : tz);
-        if (s.startsWith('/')) return zoneIdentifierFromPath(s);
-        return s;
+        const QString s = QString::fromLocal8Bit(tz[0] == ':' ? tz + 1 : tz);
+        if (!s.startsWith('/')) return s;
+        // Often the system's own link (TZ=:/etc/localtime): the zone it leads to now.
+        const QFileInfo file(s);
+        return zoneIdentifierFromPath(file.isSymLink() ? file.symLinkTarget() : s);
     }
     const QFileInfo link(QStringLiteral("/etc/localtime"));
     if (link.isSymLink()) {

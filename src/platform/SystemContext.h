@@ -16,8 +16,8 @@ public:
     virtual ~SystemContext() = default;
 
     virtual Instant now() const;
-    // The system zone's tz identifier: $TZ, else the /etc/localtime link, else /etc/timezone;
-    // empty when none can be named.
+    // The system zone's tz identifier: $TZ (a zone, a zone file or a link to one), else the
+    // /etc/localtime link, else /etc/timezone; empty when none can be named.
     virtual QString zoneIdentifier() const;
     // ICU locale name ("en_US") from LC_ALL, LC_TIME or LANG, as the user set them, with the
     // desktop's hour cycle as ICU's "hours" keyword ("en_US@hours=h23") when it sets one.

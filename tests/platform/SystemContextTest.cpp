@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -15,6 +18,30 @@ namespace {
 
 using Cycle = SystemContext::HourCycle;
 using test::utc;
+
+// TZ=:/etc/localtime is common advice: the zone is where the link leads, read at each call, so
+// the clocks follow when the link is moved.
+TEST(SystemContext, TzNamingALinkFollowsWhereItLeads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"zoneinfo/Europe"_qs));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"zoneinfo/Asia"_qs));
+    const QString link = dir.filePath(u"localtime"_qs);
+    const std::optional<std::string> saved =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    setenv("TZ", (u":"_qs + link).toLocal8Bit().constData(), 1);
+    const SystemContext host;
+    for (const QString& zone : {u"Europe/Berlin"_qs, u"Asia/Tokyo"_qs}) {
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(dir.filePath(u"zoneinfo/"_qs + zone), link));
+        EXPECT_EQ(host.zoneIdentifier(), zone);
+    }
+    setenv("TZ", "Asia/Kolkata", 1);
+    EXPECT_EQ(host.zoneIdentifier(), u"Asia/Kolkata"_qs);
+    if (saved)
+        setenv("TZ", saved->c_str(), 1);
+    else
+        unsetenv("TZ");
+}
 
 TEST(SystemContext, HourCycleJoinsTheLocaleAsAKeyword) {
     struct Case {
