@@ -16,6 +16,7 @@
 #include "support/ManualPendingCall.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
@@ -94,11 +95,7 @@ private:
         QTest::mouseClick(picker->resultsList()->viewport(), Qt::LeftButton, {},
                           picker->resultsList()->visualRect(i).center());
     }
-    void screenshot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        QApplication::processEvents();
-        QVERIFY(w->grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + u".png"_qs));
-    }
+    void screenshot(QWidget* w, const QString& name) { QVERIFY(test::saveScreenshot(w, name)); }
 
 private Q_SLOTS:
     void init() {

@@ -17,6 +17,7 @@
 #include "model/InterfacePreferences.h"
 #include "platform/GregorianCalendar.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
@@ -73,11 +74,7 @@ private:
         const auto d = GregorianCalendar::shared(c.timeZone()).components(c.date);
         return QString::asprintf("%02d:%02d", d.hour, d.minute);
     }
-    void screenshot(const QString& name) {
-        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        QApplication::processEvents();
-        app->mainWindow().grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + u".png"_qs);
-    }
+    void screenshot(const QString& name) { QVERIFY(test::saveScreenshot(&app->mainWindow(), name)); }
 
 private Q_SLOTS:
     void init() {

@@ -22,6 +22,7 @@
 #include "model/InterfacePreferences.h"
 #include "platform/PreferencesStore.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
 
@@ -93,11 +94,7 @@ private:
         for (const CityClock& c : app->mainWindow().content()->clocks()) out << c.city.displayName();
         return out;
     }
-    void screenshot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        QApplication::processEvents();
-        QVERIFY(w->grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + u".png"_qs));
-    }
+    void screenshot(QWidget* w, const QString& name) { QVERIFY(test::saveScreenshot(w, name)); }
 
 private Q_SLOTS:
     void init() {

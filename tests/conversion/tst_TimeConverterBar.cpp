@@ -15,6 +15,7 @@
 #include "model/ClockStore.h"
 #include "support/ManualPendingCall.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 
 // Symbols fall back to drawings in the UI library's resources, which a static library does
@@ -107,9 +108,7 @@ struct Fixture {
 
     void saveScreenshot(const QString& name) const {
         settle();
-        const QDir dir(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        QVERIFY(dir.mkpath(QStringLiteral(".")));
-        QVERIFY(bar->grab().save(dir.filePath(u"TimeConverterBar-"_qs + name + u".png"_qs)));
+        QVERIFY(test::saveScreenshot(bar, u"TimeConverterBar-"_qs + name));
     }
 
     // 2025-06-11 14:20:42 in New York.

@@ -21,6 +21,7 @@
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/SourceRegistryClient.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
@@ -87,12 +88,7 @@ private:
         return view;
     }
     EventDraft draft() { return EventDraft(test::utc(2025, 6, 11, 0), builtIn(QStringLiteral("Tokyo"))); }
-    void screenshot(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        for (int pass = 0; pass < 4; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QVERIFY(w->grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
-    }
+    void screenshot(QWidget* w, const QString& name) { QVERIFY(test::saveScreenshot(w, name)); }
 
 private Q_SLOTS:
     void init() {

@@ -11,6 +11,7 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/ConversionPaneDivider.h"
@@ -57,11 +58,7 @@ private:
         ConversionPaneDivider* d = content().paneDivider();
         return d->mapTo(window(), d->rect().center());
     }
-    void screenshot(const QString& name) {
-        QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
-        QApplication::processEvents();
-        app->mainWindow().grab().save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/") + name + u".png"_qs);
-    }
+    void screenshot(const QString& name) { QVERIFY(test::saveScreenshot(&app->mainWindow(), name)); }
 
 private Q_SLOTS:
     void init() {
