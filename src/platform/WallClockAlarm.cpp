@@ -57,14 +57,14 @@ void WallClockAlarm::arm(Instant at) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const std::int64_t waitNs = std::int64_t(std::ceil(wait * 1e9));
-    itimerspec spec{};
-    spec.it_value.tv_sec = now.tv_sec + time_t(waitNs / 1000000000);
-    spec.it_value.tv_nsec = now.tv_nsec + long(waitNs % 1000000000);
-    if (spec.it_value.tv_nsec >= 1000000000) {
-        spec.it_value.tv_sec += 1;
-        spec.it_value.tv_nsec -= 1000000000;
+    itimerspec ringAt{};
+    ringAt.it_value.tv_sec = now.tv_sec + time_t(waitNs / 1000000000);
+    ringAt.it_value.tv_nsec = now.tv_nsec + long(waitNs % 1000000000);
+    if (ringAt.it_value.tv_nsec >= 1000000000) {
+        ringAt.it_value.tv_sec += 1;
+        ringAt.it_value.tv_nsec -= 1000000000;
     }
-    if (::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    if (::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &ringAt, nullptr) != 0) {
         fallback_.start(std::chrono::milliseconds(std::int64_t(std::ceil(wait * 1000.0))));
     }
 }
