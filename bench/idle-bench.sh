@@ -14,6 +14,7 @@
 #   IDLE_DISPLAY     X display number to use (default 93)
 #   IDLE_OUT         where run folders go (default a temporary folder, kept for reading)
 #   NO_PEER=1        skip GNOME Clocks
+#   IDLE_PARTS       which measurements: "idle starts" (default), or one of them
 # Runs by hand, as root or through sudo for the packages; CI does not run it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -193,14 +194,17 @@ starts() {
     }
 }
 
+PARTS=${IDLE_PARTS:-idle starts}
 APPS=(horlune-analog horlune-digital)
 [[ ${NO_PEER:-0} == 1 ]] || APPS+=(clocks)
+[[ " $PARTS " == *" idle "* ]] || APPS=()
 for name in "${APPS[@]}"; do
     section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
     idle "$name"
 done
 START_APPS=(horlune-analog)
 [[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
+[[ " $PARTS " == *" starts "* ]] || START_APPS=()
 for name in "${START_APPS[@]}"; do
     section "start: $name ($START_RUNS launches after a warm-up)"
     starts "$name"
