@@ -1,573 +1,97 @@
-// GLib and EDS before any Qt header: gio's headers use "signals" as a name.
-#include <libecal/libecal.h>
-#include <libedataserver/libedataserver.h>
-
 #include "CalendarStore.h"
 
-#include <QPointer>
-#include <QStringList>
 #include <cmath>
-#include <map>
-#include <memory>
+
+#include "CalendarModule.h"
 
 namespace horlune {
 
 namespace {
 
-// A finite wait for "connected" blocks the main thread for all of it (and 0 waits forever):
-// open without waiting and follow the client's "readonly" notices instead.
-constexpr guint32 kNoWait = static_cast<guint32>(-1);
-
-QString text(const gchar* s) {
-    return s ? QString::fromUtf8(s) : QString();
-}
-
-QString translate(const char* source) {
-    return CalendarStore::tr(source);
-}
-
-CalendarStore::Failure failureFrom(const GError* error) {
-    QString message;
-    if (error->domain == E_CLIENT_ERROR) {
-        // The code's own text comes in our language; the service's message in its own.
-        message = text(e_client_error_to_string(static_cast<EClientError>(error->code)));
-    } else if (error->domain == E_CAL_CLIENT_ERROR) {
-        message = text(e_cal_client_error_to_string(static_cast<ECalClientError>(error->code)));
-    } else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND)) {
-        message = translate("The calendar no longer exists.");
-    } else if (error->domain == G_DBUS_ERROR) {
-        message = translate("The calendar store could not be reached.");
-    } else {
-        message = translate("The event could not be added to the calendar.");
-    }
-    GError* copy = g_error_copy(error);
-    g_dbus_error_strip_remote_error(copy);
-    QString detail = text(copy->message);
-    g_error_free(copy);
-    if (detail == message) detail.clear();
-    return {message, detail};
-}
-
-// Holds the store weakly across an asynchronous call.
-struct Job {
-    QPointer<CalendarStore> store;
-    QString uid;
-};
-
-struct SaveJob {
-    QPointer<CalendarStore> store;
-    ECalClient* client = nullptr;
-    ICalComponent* component = nullptr;
-    CalendarStore::Calendar calendar;
-    std::function<void(CalendarStore::SaveResult)> done;
-
-    ~SaveJob() {
-        g_clear_object(&component);
-        g_clear_object(&client);
-    }
-};
-
-struct ExportJob {
-    QPointer<CalendarStore> store;
-    ECalClient* client = nullptr;
-    QStringList events;
-    QStringList timezones;
-    int pending = 0;
-    std::function<void(std::optional<QString>)> done;
-
-    ~ExportJob() { g_clear_object(&client); }
-
-    void finishIfComplete() {
-        if (pending > 0 || !store) return;
-        QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
-        for (const QString& part : timezones + events) text += part;
-        text += QStringLiteral("END:VCALENDAR\r\n");
-        done(text);
-    }
-};
-
-// One callback's hold on a job shared by several calls.
-struct ExportStep {
-    std::shared_ptr<ExportJob> job;
-};
-
-QString icalText(ICalComponent* component) {
-    gchar* s = i_cal_component_as_ical_string(component);
-    QString result = text(s);
-    g_free(s);
-    return result;
-}
-
-void collectTzids(ICalComponent* event, QStringList& tzids) {
-    for (ICalPropertyKind kind : {I_CAL_DTSTART_PROPERTY, I_CAL_DTEND_PROPERTY}) {
-        ICalProperty* property = i_cal_component_get_first_property(event, kind);
-        if (!property) continue;
-        if (ICalParameter* parameter = i_cal_property_get_first_parameter(property, I_CAL_TZID_PARAMETER)) {
-            const QString tzid = text(i_cal_parameter_get_tzid(parameter));
-            if (!tzid.isEmpty() && !tzids.contains(tzid)) tzids << tzid;
-            g_object_unref(parameter);
-        }
-        g_object_unref(property);
-    }
-}
-
-void exportTimezoneReady(GObject* object, GAsyncResult* result, gpointer data) {
-    std::unique_ptr<ExportStep> step(static_cast<ExportStep*>(data));
-    ICalTimezone* zone = nullptr;  // owned by the client's cache
-    GError* error = nullptr;
-    if (e_cal_client_get_timezone_finish(E_CAL_CLIENT(object), result, &zone, &error) && zone) {
-        if (ICalComponent* component = i_cal_timezone_get_component(zone)) {
-            step->job->timezones << icalText(component);
-            g_object_unref(component);
-        }
-    }
-    g_clear_error(&error);
-    --step->job->pending;
-    step->job->finishIfComplete();
-}
-
-ICalTime* dateValue(const DateComponents& day) {
-    ICalTime* t = i_cal_time_new_null_time();
-    i_cal_time_set_date(t, day.year, day.month, day.day);
-    i_cal_time_set_is_date(t, TRUE);
-    return t;
-}
-
-ECalComponentDateTime* utcDateTime(Instant instant);
-
-ECalComponentDateTime* dateTimeIn(Instant instant, const TimeZone& zone, ICalTimezone* icalZone) {
-    const GregorianCalendar& calendar = GregorianCalendar::shared(zone);
-    const DateComponents c = calendar.components(instant);
-    // A local time in a repeated hour means its first occurrence to every reader; the
-    // second one can only be said in UTC.
-    if (calendar.instant(c) != std::floor(instant)) return utcDateTime(instant);
-    ICalTime* t = i_cal_time_new_null_time();
-    i_cal_time_set_date(t, c.year, c.month, c.day);
-    i_cal_time_set_time(t, c.hour, c.minute, c.second);
-    i_cal_time_set_timezone(t, icalZone);
-    return e_cal_component_datetime_new_take(t, g_strdup(i_cal_timezone_get_tzid(icalZone)));
-}
-
-// Without the "UTC" TZID the reading would be written as a floating time, which every
-// reader takes in its own zone.
-ECalComponentDateTime* utcDateTime(Instant instant) {
-    const auto unixSeconds = static_cast<time_t>(toUnixSeconds(instant));
-    ICalTime* t = i_cal_time_new_from_timet_with_zone(unixSeconds, FALSE, i_cal_timezone_get_utc_timezone());
-    return e_cal_component_datetime_new_take(t, g_strdup("UTC"));
-}
-
-// The zone libical can describe in a VTIMEZONE; null for UTC and for zones it lacks.
-ICalTimezone* icalZoneFor(const CalendarStore::NewEvent& event) {
-    if (event.isAllDay || !event.zone) return nullptr;
-    ICalTimezone* zone = i_cal_timezone_get_builtin_timezone(event.zone->identifier().toUtf8().constData());
-    if (zone == i_cal_timezone_get_utc_timezone()) return nullptr;
-    return zone;
-}
-
-ICalComponent* componentFor(const CalendarStore::NewEvent& event, ICalTimezone* icalZone) {
-    ECalComponent* comp = e_cal_component_new();
-    e_cal_component_set_new_vtype(comp, E_CAL_COMPONENT_EVENT);
-    gchar* uid = e_util_generate_uid();
-    e_cal_component_set_uid(comp, uid);
-    g_free(uid);
-
-    const QByteArray summary = event.summary.toUtf8();
-    ECalComponentText* summaryText = e_cal_component_text_new(summary.constData(), nullptr);
-    e_cal_component_set_summary(comp, summaryText);
-    e_cal_component_text_free(summaryText);
-    if (event.location) e_cal_component_set_location(comp, event.location->toUtf8().constData());
-    if (event.url) e_cal_component_set_url(comp, event.url->toUtf8().constData());
-    if (event.description) {
-        GSList* descriptions = g_slist_prepend(
-            nullptr, e_cal_component_text_new(event.description->toUtf8().constData(), nullptr));
-        e_cal_component_set_descriptions(comp, descriptions);
-        g_slist_free_full(descriptions, reinterpret_cast<GDestroyNotify>(e_cal_component_text_free));
-    }
-
-    ECalComponentDateTime* start;
-    ECalComponentDateTime* end;
-    if (event.isAllDay) {
-        start = e_cal_component_datetime_new_take(dateValue(event.startDay), nullptr);
-        end = e_cal_component_datetime_new_take(dateValue(event.endDayExclusive), nullptr);
-    } else if (icalZone) {
-        start = dateTimeIn(event.start, *event.zone, icalZone);
-        end = dateTimeIn(event.end, *event.zone, icalZone);
-    } else {
-        start = utcDateTime(event.start);
-        end = utcDateTime(event.end);
-    }
-    e_cal_component_set_dtstart(comp, start);
-    e_cal_component_set_dtend(comp, end);
-    e_cal_component_datetime_free(start);
-    e_cal_component_datetime_free(end);
-
-    if (event.alarmOffset) {
-        ECalComponentAlarm* alarm = e_cal_component_alarm_new();
-        e_cal_component_alarm_set_action(alarm, E_CAL_COMPONENT_ALARM_DISPLAY);
-        ICalDuration* before = i_cal_duration_new_from_int(*event.alarmOffset);
-        e_cal_component_alarm_take_trigger(alarm, e_cal_component_alarm_trigger_new_relative(
-                                                      E_CAL_COMPONENT_ALARM_TRIGGER_RELATIVE_START, before));
-        g_object_unref(before);
-        // A DISPLAY alarm must carry a description; readers show it.
-        e_cal_component_alarm_take_description(alarm, e_cal_component_text_new(summary.constData(), nullptr));
-        e_cal_component_add_alarm(comp, alarm);
-        e_cal_component_alarm_free(alarm);
-    }
-
-    ICalComponent* icomp = i_cal_component_clone(e_cal_component_get_icalcomponent(comp));
-    g_object_unref(comp);
-    return icomp;
+CalendarConnection::Time timeIn(Instant instant, const std::optional<TimeZone>& zone) {
+    CalendarConnection::Time time{static_cast<qint64>(std::floor(toUnixSeconds(instant))), std::nullopt};
+    if (!zone) return time;
+    const GregorianCalendar& calendar = GregorianCalendar::shared(*zone);
+    const DateComponents reading = calendar.components(instant);
+    // A reading in a repeated hour means its first occurrence to every reader.
+    if (calendar.instant(reading) == std::floor(instant)) time.reading = reading;
+    return time;
 }
 
 }  // namespace
 
-struct CalendarStore::Private {
-    struct Entry {
-        ECalClient* client = nullptr;
-        bool connecting = false;
-        bool failed = false;
-    };
+CalendarStore::CalendarStore(QObject* parent) : QObject(parent) {}
 
-    CalendarStore* q;
-    GCancellable* cancellable = g_cancellable_new();
-    ESourceRegistry* registry = nullptr;
-    std::map<QString, Entry> entries;  // by source uid
-
-    explicit Private(CalendarStore* owner) : q(owner) {}
-
-    ~Private() {
-        g_cancellable_cancel(cancellable);
-        for (auto& [uid, entry] : entries) dropClient(entry);
-        if (registry) {
-            g_signal_handlers_disconnect_by_data(registry, this);
-            g_object_unref(registry);
-        }
-        g_object_unref(cancellable);
-    }
-
-    void dropClient(Entry& entry) {
-        if (!entry.client) return;
-        g_signal_handlers_disconnect_by_data(entry.client, this);
-        g_clear_object(&entry.client);
-    }
-
-    bool anyConnecting() const {
-        for (const auto& [uid, entry] : entries)
-            if (entry.connecting) return true;
-        return false;
-    }
-
-    void connectClient(ESource* source, Entry& entry) {
-        entry.connecting = true;
-        entry.failed = false;
-        auto* job = new Job{q, text(e_source_get_uid(source))};
-        e_cal_client_connect(source, E_CAL_CLIENT_SOURCE_TYPE_EVENTS, kNoWait, cancellable, clientConnected,
-                             job);
-    }
-
-    // Opens a client for every new enabled event calendar and drops those of calendars that
-    // were removed or disabled: a client kept past its calendar's deletion still "accepts"
-    // events, which then go nowhere.
-    void sync() {
-        GList* enabled = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_CALENDAR);
-        std::map<QString, ESource*> present;
-        for (GList* link = enabled; link; link = link->next) {
-            auto* source = E_SOURCE(link->data);
-            present.emplace(text(e_source_get_uid(source)), source);
-        }
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (present.count(it->first)) {
-                ++it;
-                continue;
-            }
-            dropClient(it->second);
-            it = entries.erase(it);
-        }
-        for (auto& [uid, source] : present) {
-            Entry& entry = entries[uid];
-            if (!entry.client && !entry.connecting && !entry.failed) connectClient(source, entry);
-        }
-        g_list_free_full(enabled, g_object_unref);
-    }
-
-    void retry(ESource* source) {
-        auto it = entries.find(text(e_source_get_uid(source)));
-        if (it != entries.end() && it->second.failed) connectClient(source, it->second);
-    }
-
-    void settle() {
-        if (q->state_ == State::opening && !anyConnecting())
-            q->setState(State::open);
-        else
-            Q_EMIT q->changed();
-    }
-
-    static void registryReady(GObject*, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<Job> job(static_cast<Job*>(data));
-        GError* error = nullptr;
-        ESourceRegistry* registry = e_source_registry_new_finish(result, &error);
-        if (!job->store) {
-            g_clear_object(&registry);
-            g_clear_error(&error);
-            return;
-        }
-        CalendarStore* q = job->store;
-        Private* d = q->d_;
-        if (!registry) {
-            q->unreachableDetail_ = failureFrom(error).detail;
-            if (q->unreachableDetail_.isEmpty()) q->unreachableDetail_ = text(error->message);
-            g_clear_error(&error);
-            q->setState(State::unreachable);
-            return;
-        }
-        d->registry = registry;
-        for (const char* name : {"source-added", "source-removed", "source-enabled", "source-disabled"})
-            g_signal_connect(registry, name, G_CALLBACK(sourcesChanged), d);
-        g_signal_connect(registry, "source-changed", G_CALLBACK(sourceChanged), d);
-        g_signal_connect(registry, "notify::default-calendar", G_CALLBACK(defaultChanged), d);
-        d->sync();
-        d->settle();
-    }
-
-    static void clientConnected(GObject*, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<Job> job(static_cast<Job*>(data));
-        GError* error = nullptr;
-        EClient* client = e_cal_client_connect_finish(result, &error);
-        g_clear_error(&error);
-        if (!job->store) {
-            g_clear_object(&client);
-            return;
-        }
-        Private* d = job->store->d_;
-        auto it = d->entries.find(job->uid);
-        if (it == d->entries.end() || !it->second.connecting) {
-            // Removed or disabled while connecting.
-            g_clear_object(&client);
-            d->settle();
-            return;
-        }
-        it->second.connecting = false;
-        if (client) {
-            it->second.client = E_CAL_CLIENT(client);
-            g_signal_connect(client, "notify::readonly", G_CALLBACK(clientChanged), d);
-        } else {
-            it->second.failed = true;
-        }
-        d->settle();
-    }
-
-    static void sourcesChanged(ESourceRegistry*, ESource*, gpointer data) {
-        auto* d = static_cast<Private*>(data);
-        d->sync();
-        d->settle();
-    }
-
-    static void sourceChanged(ESourceRegistry*, ESource* source, gpointer data) {
-        auto* d = static_cast<Private*>(data);
-        d->retry(source);
-        d->sync();
-        d->settle();
-    }
-
-    static void defaultChanged(GObject*, GParamSpec*, gpointer data) {
-        Q_EMIT static_cast<Private*>(data)->q->changed();
-    }
-
-    static void clientChanged(GObject*, GParamSpec*, gpointer data) {
-        Q_EMIT static_cast<Private*>(data)->q->changed();
-    }
-
-    std::optional<Calendar> calendarFor(const QString& uid) const {
-        auto it = entries.find(uid);
-        if (!registry || it == entries.end() || !it->second.client) return std::nullopt;
-        ESource* source = e_client_get_source(E_CLIENT(it->second.client));
-        Calendar c;
-        c.calendarIdentifier = uid;
-        c.title = text(e_source_get_display_name(source));
-        auto* extension =
-            static_cast<ESourceSelectable*>(e_source_get_extension(source, E_SOURCE_EXTENSION_CALENDAR));
-        gchar* color = e_source_selectable_dup_color(extension);
-        c.color = text(color);
-        g_free(color);
-        if (const gchar* parentUid = e_source_get_parent(source); parentUid && *parentUid) {
-            if (ESource* parent = e_source_registry_ref_source(registry, parentUid)) {
-                c.sourceTitle = text(e_source_get_display_name(parent));
-                g_object_unref(parent);
-            }
-        }
-        c.allowsContentModifications = !e_client_is_readonly(E_CLIENT(it->second.client));
-        return c;
-    }
-
-    static void exportListReady(GObject* object, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<ExportStep> step(static_cast<ExportStep*>(data));
-        GSList* components = nullptr;
-        GError* error = nullptr;
-        const bool ok =
-            e_cal_client_get_object_list_finish(E_CAL_CLIENT(object), result, &components, &error);
-        g_clear_error(&error);
-        const std::shared_ptr<ExportJob> job = step->job;
-        if (!job->store) {
-            g_slist_free_full(components, g_object_unref);
-            return;
-        }
-        if (!ok) {
-            job->done(std::nullopt);
-            return;
-        }
-        QStringList tzids;
-        for (GSList* link = components; link; link = link->next) {
-            auto* component = static_cast<ICalComponent*>(link->data);
-            job->events << icalText(component);
-            collectTzids(component, tzids);
-        }
-        g_slist_free_full(components, g_object_unref);
-        job->pending = int(tzids.size());
-        for (const QString& tzid : tzids)
-            e_cal_client_get_timezone(job->client, tzid.toUtf8().constData(), job->store->d_->cancellable,
-                                      exportTimezoneReady, new ExportStep{job});
-        job->finishIfComplete();
-    }
-
-    static void timezoneAdded(GObject* object, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<SaveJob> job(static_cast<SaveJob*>(data));
-        GError* error = nullptr;
-        const bool ok = e_cal_client_add_timezone_finish(E_CAL_CLIENT(object), result, &error);
-        if (!job->store) {
-            g_clear_error(&error);
-            return;
-        }
-        if (!ok) {
-            const Failure failure = failureFrom(error);
-            g_clear_error(&error);
-            job->done(failure);
-            return;
-        }
-        create(std::move(job));
-    }
-
-    static void create(std::unique_ptr<SaveJob> job) {
-        Private* d = job->store->d_;
-        ECalClient* client = job->client;
-        ICalComponent* component = job->component;
-        e_cal_client_create_object(client, component, E_CAL_OPERATION_FLAG_NONE, d->cancellable, created,
-                                   job.release());
-    }
-
-    static void created(GObject* object, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<SaveJob> job(static_cast<SaveJob*>(data));
-        GError* error = nullptr;
-        gchar* uid = nullptr;
-        const bool ok = e_cal_client_create_object_finish(E_CAL_CLIENT(object), result, &uid, &error);
-        g_free(uid);
-        if (!job->store) {
-            g_clear_error(&error);
-            return;
-        }
-        if (!ok) {
-            const Failure failure = failureFrom(error);
-            g_clear_error(&error);
-            job->done(failure);
-            return;
-        }
-        job->done(job->calendar);
-    }
-};
-
-CalendarStore::CalendarStore(QObject* parent) : QObject(parent), d_(new Private(this)) {}
-
-CalendarStore::~CalendarStore() {
-    delete d_;
-}
-
-void CalendarStore::setState(State state) {
-    state_ = state;
-    Q_EMIT changed();
-}
+CalendarStore::~CalendarStore() = default;
 
 void CalendarStore::open() {
-    if (state_ == State::opening || state_ == State::open) return;
-    unreachableDetail_.clear();
-    setState(State::opening);
-    e_source_registry_new(d_->cancellable, Private::registryReady, new Job{this, {}});
+    if (!connection_) {
+        CalendarModule* module = CalendarModule::load(&moduleProblem_);
+        if (!module) {
+            Q_EMIT changed();
+            return;
+        }
+        connection_ = module->connect([this] { Q_EMIT changed(); });
+    }
+    connection_->open();
+}
+
+CalendarStore::State CalendarStore::state() const {
+    if (connection_) return connection_->state();
+    return moduleProblem_.isEmpty() ? State::closed : State::unreachable;
+}
+
+QString CalendarStore::unreachableDetail() const {
+    return connection_ ? connection_->unreachableDetail() : moduleProblem_;
 }
 
 QList<CalendarStore::Calendar> CalendarStore::calendars() const {
-    QList<Calendar> list;
-    if (!d_->registry) return list;
-    GList* enabled = e_source_registry_list_enabled(d_->registry, E_SOURCE_EXTENSION_CALENDAR);
-    for (GList* link = enabled; link; link = link->next) {
-        if (auto c = d_->calendarFor(text(e_source_get_uid(E_SOURCE(link->data))))) list.append(*c);
-    }
-    g_list_free_full(enabled, g_object_unref);
-    return list;
+    return connection_ ? connection_->calendars() : QList<Calendar>();
 }
 
 std::optional<QString> CalendarStore::defaultCalendarIdentifier() const {
-    if (!d_->registry) return std::nullopt;
-    ESource* source = e_source_registry_ref_default_calendar(d_->registry);
-    if (!source) return std::nullopt;
-    const QString uid = text(e_source_get_uid(source));
-    g_object_unref(source);
-    return uid;
-}
-
-void CalendarStore::exportCalendar(const QString& calendarIdentifier,
-                                   std::function<void(std::optional<QString>)> done) {
-    auto it = d_->entries.find(calendarIdentifier);
-    if (it == d_->entries.end() || !it->second.client) {
-        done(std::nullopt);
-        return;
-    }
-    auto job = std::make_shared<ExportJob>();
-    job->store = this;
-    job->client = E_CAL_CLIENT(g_object_ref(it->second.client));
-    job->done = std::move(done);
-    e_cal_client_get_object_list(job->client, "#t", d_->cancellable, Private::exportListReady,
-                                 new ExportStep{job});
-}
-
-QString CalendarStore::tzidFor(const QString& zoneIdentifier) {
-    ICalTimezone* zone = i_cal_timezone_get_builtin_timezone(zoneIdentifier.toUtf8().constData());
-    if (!zone || zone == i_cal_timezone_get_utc_timezone()) return {};
-    return text(i_cal_timezone_get_tzid(zone));
+    return connection_ ? connection_->defaultCalendarIdentifier() : std::nullopt;
 }
 
 void CalendarStore::save(const NewEvent& event, const std::optional<QString>& calendarIdentifier,
                          std::function<void(SaveResult)> done) {
-    if (!d_->registry) {
-        done(Failure{tr("No calendar store is running."), unreachableDetail_});
+    if (!connection_) {
+        done(Failure{tr("No calendar store is running."), unreachableDetail()});
         return;
     }
-    std::optional<Calendar> target;
-    if (calendarIdentifier) target = d_->calendarFor(*calendarIdentifier);
-    if (!target) {
-        if (const auto fallback = defaultCalendarIdentifier()) target = d_->calendarFor(*fallback);
-    }
-    if (!target) {
-        done(Failure{tr("There is no calendar to add the event to."), {}});
-        return;
-    }
-    // A read-only local calendar accepts the event and silently loses it: refuse it here.
-    if (!target->allowsContentModifications) {
-        done(Failure{tr("The calendar “%1” is read-only.").arg(target->title), {}});
-        return;
-    }
+    connection_->save(connectionEvent(event), calendarIdentifier, std::move(done));
+}
 
-    auto job = std::make_unique<SaveJob>();
-    job->store = this;
-    job->client = E_CAL_CLIENT(g_object_ref(d_->entries.at(target->calendarIdentifier).client));
-    ICalTimezone* zone = icalZoneFor(event);
-    job->component = componentFor(event, zone);
-    job->calendar = *target;
-    job->done = std::move(done);
-    if (!zone) {
-        Private::create(std::move(job));
+void CalendarStore::exportCalendar(const QString& calendarIdentifier,
+                                   std::function<void(std::optional<QString>)> done) {
+    if (!connection_) {
+        done(std::nullopt);
         return;
     }
-    // Other readers resolve the TZID only through a VTIMEZONE in the same calendar.
-    ECalClient* client = job->client;
-    e_cal_client_add_timezone(client, zone, d_->cancellable, Private::timezoneAdded, job.release());
+    connection_->exportCalendar(calendarIdentifier, std::move(done));
+}
+
+QString CalendarStore::tzidFor(const QString& zoneIdentifier) {
+    CalendarModule* module = CalendarModule::load();
+    return module ? module->tzidFor(zoneIdentifier) : QString();
+}
+
+CalendarConnection::Event CalendarStore::connectionEvent(const NewEvent& event) {
+    CalendarConnection::Event e;
+    e.summary = event.summary;
+    e.location = event.location;
+    e.url = event.url;
+    e.description = event.description;
+    e.isAllDay = event.isAllDay;
+    e.startDay = event.startDay;
+    e.endDayExclusive = event.endDayExclusive;
+    e.alarmOffset = event.alarmOffset;
+    if (!event.isAllDay) {
+        if (event.zone) e.zoneIdentifier = event.zone->identifier();
+        e.start = timeIn(event.start, event.zone);
+        e.end = timeIn(event.end, event.zone);
+    }
+    return e;
 }
 
 }  // namespace horlune

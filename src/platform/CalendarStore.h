@@ -4,9 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <variant>
 
+#include "CalendarConnection.h"
 #include "GregorianCalendar.h"
 #include "Instant.h"
 #include "TimeZone.h"
@@ -21,22 +22,10 @@ class CalendarStore : public QObject {
     Q_OBJECT
 
 public:
-    enum class State {
-        closed,       // not asked to open yet
-        opening,      // the registry or the first calendars have not answered yet
-        open,         // every enabled event calendar has answered once
-        unreachable,  // no registry: no store runs on this session bus
-    };
-
-    struct Calendar {
-        QString calendarIdentifier;
-        QString title;
-        QString color;  // "#rrggbb"; empty when the calendar has none
-        std::optional<QString> sourceTitle;
-        bool allowsContentModifications = false;
-
-        bool operator==(const Calendar&) const = default;
-    };
+    using State = CalendarConnection::State;
+    using Calendar = CalendarConnection::Calendar;
+    using Failure = CalendarConnection::Failure;
+    using SaveResult = CalendarConnection::SaveResult;
 
     struct NewEvent {
         QString summary;
@@ -55,23 +44,15 @@ public:
         std::optional<int> alarmOffset;
     };
 
-    struct Failure {
-        QString message;  // in the app's language
-        QString detail;   // the store's own words, in the store's language; may be empty
-
-        bool operator==(const Failure&) const = default;
-    };
-
-    using SaveResult = std::variant<Calendar, Failure>;
-
     explicit CalendarStore(QObject* parent = nullptr);
     ~CalendarStore() override;
 
-    // Connects to the store without waiting; again after it was unreachable.
+    // Connects to the store without waiting; again after it was unreachable. The calendar
+    // module is loaded here, on first use.
     void open();
-    State state() const { return state_; }
+    State state() const;
     // Why the store is unreachable, in the store's words.
-    QString unreachableDetail() const { return unreachableDetail_; }
+    QString unreachableDetail() const;
 
     // Enabled event calendars that have answered, in the registry's order; read-only ones
     // included, marked by allowsContentModifications.
@@ -91,19 +72,16 @@ public:
     // The identifier libical writes as TZID for a zone; empty when it knows no such zone.
     static QString tzidFor(const QString& zoneIdentifier);
 
+    // What is written for an event: its times as readings in its zone where they name it.
+    static CalendarConnection::Event connectionEvent(const NewEvent& event);
+
 Q_SIGNALS:
     // State, calendars, their titles, colours or writability, or the default changed.
     void changed();
 
 private:
-    struct Private;
-    friend struct Private;
-
-    void setState(State state);
-
-    State state_ = State::closed;
-    QString unreachableDetail_;
-    Private* d_;
+    std::unique_ptr<CalendarConnection> connection_;
+    QString moduleProblem_;  // set when the calendar module could not be loaded
 };
 
 }  // namespace horlune

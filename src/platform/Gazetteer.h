@@ -6,8 +6,9 @@
 namespace horlune {
 
 // The GeoNames cities of 15,000 people or more that Debian ships as libgeonames, each with
-// its state or province, country and tz identifier, read offline. Every call can take tens
-// of milliseconds: keep them off the main thread.
+// its state or province, country and tz identifier, read offline through the gazetteer
+// module (loaded on the first call; without it there are no places). Every call can take
+// tens of milliseconds: keep them off the main thread.
 class Gazetteer {
 public:
     struct Place {

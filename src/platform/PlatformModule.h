@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace horlune {
+
+// The app's own modules: features whose libraries are large (the calendar store's, the
+// gazetteer's) are built as modules and loaded when first used, so that a start that does
+// not need them neither maps nor relocates what they link. They live in a folder at a fixed
+// place relative to the executable, the same in the build tree and in an installation.
+class PlatformModule {
+public:
+    PlatformModule() = delete;
+
+    // The folder the modules are loaded from.
+    static QString directory();
+    // The exported entry `symbol` of the module `fileName` in that folder, loaded once and
+    // never unloaded (GLib's types cannot be); null when the module or the entry is missing,
+    // with `error` saying why.
+    static void* entry(const QString& fileName, const char* symbol, QString* error);
+};
+
+}  // namespace horlune
