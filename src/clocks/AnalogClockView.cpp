@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -340,7 +341,19 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Inst
     const int margin = shadowMargin(r * scale);
     const LayerKey wanted{face.width(), scale, phase.x(), phase.y(), day, font.key()};
     if (layer.isNull() || key != wanted) {
-        layer = renderLayer(face.width(), scale, phase, margin, day, font);
+        // Faces of one size share their layer (one for day, one for night): a window of eight
+        // clocks draws two at start instead of eight.
+        const QString shared = QStringLiteral("horlune-face:%1:%2:%3:%4:%5:%6")
+                                   .arg(face.width(), 0, 'g', 17)
+                                   .arg(scale, 0, 'g', 17)
+                                   .arg(phase.x(), 0, 'g', 17)
+                                   .arg(phase.y(), 0, 'g', 17)
+                                   .arg(int(day))
+                                   .arg(font.key());
+        if (!QPixmapCache::find(shared, &layer)) {
+            layer = renderLayer(face.width(), scale, phase, margin, day, font);
+            QPixmapCache::insert(shared, layer);
+        }
         key = wanted;
     }
 
