@@ -41,7 +41,10 @@ QIcon Symbols::icon(const QString& symbol, const QColor& color) {
     static QHash<QString, QIcon> made;
     const QString key = symbol + QLatin1Char('@') + color.name(QColor::HexArgb);
     if (auto it = made.constFind(key); it != made.cend()) return *it;
-    QIcon source = QIcon::fromTheme(themeName(symbol));
+    // An empty name is looked up in every inherited theme, which costs parsing hicolor's
+    // index of some 650 folders (~10 ms at start): symbols without a theme name skip it.
+    const QString name = themeName(symbol);
+    QIcon source = name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
     const QString ownDrawing = QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
     if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);
     if (source.isNull()) return {};
