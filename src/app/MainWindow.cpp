@@ -162,6 +162,11 @@ bool MainWindow::event(QEvent* event) {
     // Another window in front (the settings window): the commands have no window to act on.
     else if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() != nullptr)
         commands_.setActions(std::nullopt);
+    else if (event->type() == QEvent::Paint && !drawn_) {
+        drawn_ = true;
+        // Queued: the children paint and the frame is flushed before this runs.
+        QMetaObject::invokeMethod(this, &MainWindow::firstFrameDrawn, Qt::QueuedConnection);
+    }
     return QMainWindow::event(event);
 }
 

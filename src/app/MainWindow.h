@@ -40,6 +40,9 @@ public:
 
 Q_SIGNALS:
     void settingsRequested();
+    // Once, just after the window's first frame was drawn: work that need not delay it
+    // waits for this.
+    void firstFrameDrawn();
 
 protected:
     bool event(QEvent* event) override;
@@ -64,6 +67,7 @@ private:
     QToolButton* pane_;
     QAction* settings_ = nullptr;
     QPointer<CityPickerView> picker_;
+    bool drawn_ = false;
 };
 
 }  // namespace horlune

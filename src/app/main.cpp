@@ -29,14 +29,18 @@ int main(int argc, char* argv[]) {
     // Outside a desktop that names its icon theme, the symbols come from Adwaita.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(kApplicationId, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
 
     horlune::DesktopSettings desktop;
     horlune::HorluneApp horlune(horlune::PreferencesStore::standard());
     horlune.followDesktop(desktop);
     QObject::connect(&instance, &horlune::SingleInstance::activated, &horlune, [&](const QVariantMap& data) {
         horlune.presentMainWindow(horlune::SingleInstance::activationToken(data));
+    });
+    // The icon waits for the first frame: drawn from SVG at every size X11 keeps, it held
+    // that frame back by some ten milliseconds.
+    QObject::connect(&horlune.mainWindow(), &horlune::MainWindow::firstFrameDrawn, &app, [] {
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(kApplicationId, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
     });
     horlune.mainWindow().show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,6 +97,20 @@ private Q_SLOTS:
         QCOMPARE(content().minimumSize(), MainWindow::kMinimumContentSize);
         QVERIFY(content().hasFocus());
         screenshot(u"live-4-analog"_qs);
+    }
+
+    // Work kept off the start (the window icon) waits for this: once, after a real frame.
+    void firstFrameIsAnnouncedOnce() {
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({builtIn(u"Tokyo"_qs)}));
+        app = std::make_unique<HorluneApp>(*prefs->store);
+        QSignalSpy drawn(&app->mainWindow(), &MainWindow::firstFrameDrawn);
+        QTest::qWait(20);
+        QCOMPARE(drawn.count(), 0);
+        app->mainWindow().show();
+        QTRY_COMPARE(drawn.count(), 1);
+        app->mainWindow().repaint();
+        QTest::qWait(20);
+        QCOMPARE(drawn.count(), 1);
     }
 
     void typingConvertsAndEscapeReturns() {
