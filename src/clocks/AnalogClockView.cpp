@@ -259,7 +259,6 @@ AnalogClockView::AnalogClockView(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    updateAccessibleName();
 }
 
 AnalogClockView::~AnalogClockView() = default;
@@ -288,7 +287,8 @@ void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSec
     date_ = date;
     zone_ = zone;
     showsSecondHand_ = showsSecondHand;
-    if (!sameMinute) updateAccessibleName();
+    // Named at the first time set, not for the placeholder time of construction.
+    if (!sameMinute || accessibleName().isEmpty()) updateAccessibleName();
     if (changed) update();
 }
 

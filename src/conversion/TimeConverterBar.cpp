@@ -161,7 +161,8 @@ void TimeConverterBar::refresh() {
     liveText_->setVisible(!converting);
     convertingSymbol_->setVisible(converting);
     converter_->setVisible(converting);
-    refreshEditor();
+    // Hidden while live; its locale and format cost ~3 ms of a start.
+    if (converting) refreshEditor();
     refreshCities();
     refreshNotice();
 }

@@ -42,7 +42,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       preferences_(preferences),
       conversion_(std::make_unique<ConversionState>(store)),
       clocksArea_(new QStackedWidget(this)),
-      emptyState_(new EmptyStateView(this)),
       grid_(new AnalogClockGrid(this)),
       list_(new DigitalClockList(this)),
       barDivider_(thinLine(Qt::Horizontal, this)),
@@ -65,7 +64,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    clocksArea_->addWidget(emptyState_);
     clocksArea_->addWidget(grid_);
     clocksArea_->addWidget(list_);
 
@@ -93,7 +91,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     row->addWidget(paneDivider_);
     row->addWidget(pane_);
 
-    connect(emptyState_, &EmptyStateView::addCityRequested, this, &ContentView::addCityRequested);
     connect(grid_, &AnalogClockGrid::clockClicked, this, &ContentView::clockClicked);
     connect(list_, &DigitalClockList::clockClicked, this, &ContentView::clockClicked);
     connect(grid_, &AnalogClockGrid::clockContextMenuRequested, this, &ContentView::showContextMenu);
@@ -134,6 +131,12 @@ ContentView::~ContentView() = default;
 
 void ContentView::refreshStructure() {
     const bool hasCities = !store_.cities().isEmpty();
+    // Made when first needed: its large symbol and texts cost a start with cities ~4 ms.
+    if (!hasCities && !emptyState_) {
+        emptyState_ = new EmptyStateView(this);
+        clocksArea_->addWidget(emptyState_);
+        connect(emptyState_, &EmptyStateView::addCityRequested, this, &ContentView::addCityRequested);
+    }
     QWidget* clocks = !hasCities                                         ? static_cast<QWidget*>(emptyState_)
                       : preferences_.clockStyle() == ClockStyle::digital ? static_cast<QWidget*>(list_)
                                                                          : static_cast<QWidget*>(grid_);

@@ -53,6 +53,7 @@ public:
 
     QWidget* conversionPane() const { return pane_; }
     TimeConverterBar* converterBar() const { return converterBar_; }
+    // Null until the clocks area was first empty.
     EmptyStateView* emptyState() const { return emptyState_; }
     AnalogClockGrid* analogGrid() const { return grid_; }
     DigitalClockList* digitalList() const { return list_; }
@@ -87,7 +88,7 @@ private:
     std::optional<City> draggingCity_;
 
     QStackedWidget* clocksArea_;
-    EmptyStateView* emptyState_;
+    EmptyStateView* emptyState_ = nullptr;
     AnalogClockGrid* grid_;
     DigitalClockList* list_;
     QWidget* barDivider_;
