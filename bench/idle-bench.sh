@@ -2,7 +2,9 @@
 # What the app costs while it just shows the time, beside GNOME Clocks showing the same eight
 # cities: CPU and context switches per second over a minute of idling with 8 analog clocks
 # (second hands) and with 8 digital clocks, frames drawn per minute, the time from exec to
-# the first mapped window and to the first drawing into it, and resident memory.
+# the first mapped window and to the first drawing into it, and resident memory. The start of
+# a bare Qt 6 Widgets window with 8 analog faces is timed in the same run, for scale: on a
+# shared machine start times move by tens of milliseconds from one minute to the next.
 #
 #   bench/idle-bench.sh            Release build in build-bench/, then every run (about 6 min)
 #
@@ -35,8 +37,9 @@ section "dependencies"
 section "build ($BUILD/, Release)"
 configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHORLUNE_BUILD_APP=ON -DHORLUNE_BUILD_TESTS=OFF \
     -DHORLUNE_BUILD_BENCH=ON >/dev/null
-build "$BUILD" --target horlune horlune_seed_profile
+build "$BUILD" --target horlune horlune_seed_profile horlune_reference_clock
 APP=$ROOT/$BUILD/src/horlune
+REFERENCE=$ROOT/$BUILD/bench/horlune_reference_clock
 SEED=$ROOT/$BUILD/bench/horlune_seed_profile
 TOOLS=$ROOT/$BUILD/idle-tools
 mkdir -p "$TOOLS"
@@ -99,11 +102,13 @@ reap_leftovers() {
     done
 }
 
-# The command line of an app: horlune-analog, horlune-digital or clocks.
+# The command line of an app: horlune-analog, horlune-digital, clocks, or reference (a bare
+# Qt 6 Widgets window with 8 analog faces, its unchanging parts cached).
 app_cmd() {
     case $1 in
         horlune-*) echo "$APP" ;;
         clocks) echo "gnome-clocks" ;;
+        reference) echo "$REFERENCE --cache-static" ;;
     esac
 }
 
@@ -112,7 +117,7 @@ seed() {
     case $1 in
         horlune-analog) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" analog "${CITIES[@]}" ;;
         horlune-digital) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" digital "${CITIES[@]}" ;;
-        clocks) ;;
+        clocks | reference) ;;
     esac
 }
 
@@ -167,29 +172,38 @@ idle() {
     }
 }
 
-# starts NAME: START_RUNS timed launches in one session after a discarded warm-up, as the
-# user's second start of the day: caches warm, desktop services running.
+# starts NAME...: START_RUNS timed launches of each app in one session after a discarded
+# warm-up, as the user's second start of the day: caches warm, desktop services running. The
+# apps take turns, so a slow minute on a shared machine costs each of them alike.
 starts() {
-    local name=$1 dir=$OUT/start-$1
+    local dir=$OUT/starts name
     mkdir -p "$dir"
     (
         rc=0
         fresh_profile "$dir/s"
-        seed "$name"
+        for name in "$@"; do
+            mkdir -p "$OUT/start-$name"
+            seed "$name"
+        done
         start_xvfb "$dir/xvfb.log"
-        export DISPLAY=:$DN HERE TOOLS dir COUNT=$((START_RUNS + 1))
-        export CMD=$(app_cmd "$name")
+        export DISPLAY=:$DN HERE TOOLS OUT COUNT=$((START_RUNS + 1))
+        local cmds=()
+        for name in "$@"; do cmds+=("$name=$(app_cmd "$name")"); done
+        export CMDS=$(printf '%s\n' "${cmds[@]}")
         dbus-run-session -- bash -c "$SESSION_SETUP"'
             for _ in $(seq "$COUNT"); do
-                "$TOOLS/startwatch" -k -t 60 -- $CMD 2>>"$dir/app.log" >>"$dir/raw.txt"
-                sleep 1.5
+                while IFS= read -r entry; do
+                    name=${entry%%=*}
+                    "$TOOLS/startwatch" -k -t 60 -- ${entry#*=} 2>>"$OUT/start-$name/app.log" >>"$OUT/start-$name/raw.txt"
+                    sleep 1.5
+                done <<<"$CMDS"
             done
         ' >"$dir/session.log" 2>&1 || rc=$?
         stop_pid "$XVFB_PID"
         reap_leftovers "$dir/s/home"
         exit $rc
     ) || {
-        echo "start runs of $name failed; see $dir/session.log" >&2
+        echo "start runs failed; see $dir/session.log" >&2
         return 1
     }
 }
@@ -202,13 +216,12 @@ for name in "${APPS[@]}"; do
     section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
     idle "$name"
 done
-START_APPS=(horlune-analog)
+START_APPS=(horlune-analog reference)
 [[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
-[[ " $PARTS " == *" starts "* ]] || START_APPS=()
-for name in "${START_APPS[@]}"; do
-    section "start: $name ($START_RUNS launches after a warm-up)"
-    starts "$name"
-done
+if [[ " $PARTS " == *" starts "* ]]; then
+    section "start: ${START_APPS[*]} ($START_RUNS launches each, in turns, after a warm-up)"
+    starts "${START_APPS[@]}"
+fi
 
 section "figures"
 python3 "$HERE/report.py" "$OUT"

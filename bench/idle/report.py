@@ -60,7 +60,7 @@ def verdict(value, target):
 
 
 ours_a, ours_d, peer = idle("horlune-analog"), idle("horlune-digital"), idle("clocks")
-s_ours, s_peer = starts("horlune-analog"), starts("clocks")
+s_ours, s_peer, s_ref = starts("horlune-analog"), starts("clocks"), starts("reference")
 get = lambda run, key: run[key] if run else None
 
 rows = [
@@ -89,6 +89,10 @@ rows = [
      median(s_peer["map"]) if s_peer else "n/a", None, ""),
     ("exec to first drawing (median)", statistics.median(s_ours["draw"]) if s_ours and s_ours["draw"] else None,
      median(s_ours["draw"]) if s_ours else "n/a", median(s_peer["draw"]) if s_peer else "n/a", 150.0, "<= 150 ms"),
+    ("bare Qt 6 window, 8 faces: to mapped window", None, median(s_ref["map"]) if s_ref else "n/a", "", None,
+     "(same run, for scale)"),
+    ("bare Qt 6 window, 8 faces: to first drawing", None, median(s_ref["draw"]) if s_ref else "n/a", "", None,
+     "(same run, for scale)"),
 ]
 
 print(f"{'figure':48} {'Horlune':34} {'GNOME Clocks':34} target")
