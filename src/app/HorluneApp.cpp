@@ -12,8 +12,20 @@
 #include "model/InterfacePreferences.h"
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
 
 namespace horlune {
+
+namespace {
+
+// Begun before the window is built, which takes longer than making the zones.
+void prepareZones(const ClockStore& store) {
+    QStringList identifiers;
+    for (const City& city : store.cities()) identifiers << city.timeZoneIdentifier;
+    TimeZoneDatabase::shared().prepareInBackground(identifiers);
+}
+
+}  // namespace
 
 HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
     : QObject(parent),
@@ -25,10 +37,11 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
       // Reads the gazetteer in the background once the city picker first opens.
-      places_(std::make_unique<GazetteerLookup>()),
-      window_(std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get())),
-      calendarSheets_(
-          std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get())) {
+      places_(std::make_unique<GazetteerLookup>()) {
+    prepareZones(*store_);
+    window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
+    calendarSheets_ =
+        std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get());
     connect(window_.get(), &MainWindow::settingsRequested, this, &HorluneApp::showSettings);
     ticks_->start();
 }

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
@@ -175,6 +176,16 @@ std::optional<TimeZone> TimeZoneDatabase::zone(const QString& identifier) const 
             return std::nullopt;
     }
     return TimeZone(c_->zones.try_emplace(identifier, std::move(impl)).first->second);
+}
+
+void TimeZoneDatabase::prepareInBackground(const QStringList& identifiers) const {
+    if (identifiers.isEmpty()) return;
+    // The pool is made after this database, so it is gone (its work waited for) before it.
+    QThreadPool::globalInstance()->start([this, identifiers] {
+        for (const QString& identifier : identifiers) {
+            if (const auto made = zone(identifier)) made->impl().namedZone();
+        }
+    });
 }
 
 TimeZone TimeZoneDatabase::currentZone() const {

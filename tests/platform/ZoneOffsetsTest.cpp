@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -277,6 +278,29 @@ TEST(TimeZoneDatabase, RejectsUnknownAndUnsafeIdentifiers) {
         "tzdata.zi",
     };
     for (const char* id : cases) EXPECT_FALSE(db.zone(QString::fromLatin1(id))) << '"' << id << '"';
+}
+
+// The start makes its cities' zones on a pool thread while the window asks for the same ones.
+TEST(TimeZoneDatabase, ZonesPreparedInTheBackgroundMeetTheWindowsOwnRequests) {
+    const TimeZoneDatabase db;
+    const QStringList ids = {QStringLiteral("Asia/Kathmandu"), QStringLiteral("Europe/London"),
+                             QStringLiteral("Nowhere/Special"), QStringLiteral("../../etc/passwd"),
+                             QStringLiteral("Australia/Lord_Howe")};
+    db.prepareInBackground(ids);
+    std::vector<std::optional<TimeZone>> asked;
+    for (const QString& id : ids) asked.push_back(db.zone(id));
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < ids.size(); ++i) {
+        const auto again = db.zone(ids[i]);
+        ASSERT_EQ(asked[i].has_value(), again.has_value()) << ids[i].toStdString();
+        if (!again) continue;
+        for (Instant t : {kJanuary, kJuly})
+            EXPECT_EQ(asked[i]->secondsFromUTC(t), again->secondsFromUTC(t)) << ids[i].toStdString();
+    }
+    EXPECT_EQ(db.zone(ids[0])->secondsFromUTC(kJanuary), 5 * 3600 + 45 * 60);
+    EXPECT_EQ(db.zone(ids[4])->secondsFromUTC(kJuly), 10 * 3600 + 30 * 60);
+    EXPECT_FALSE(db.zone(ids[2]));
+    EXPECT_FALSE(db.zone(ids[3]));
 }
 
 TEST(TimeZoneDatabase, FixedOffsetZones) {
