@@ -13,6 +13,7 @@
 #include "model/GazetteerLookup.h"
 #include "model/PlaceSearch.h"
 #include "model/TimeZoneCatalog.h"
+#include "support/BuiltInCities.h"
 #include "support/ManualPendingCall.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/PinnedSystemContext.h"
@@ -25,11 +26,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 City zoneCity(const QString& name) {
     for (const auto& e : TimeZoneCatalog::zoneEntries())

@@ -11,6 +11,7 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/PreferencesStore.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "window/ContentView.h"
 #include "window/HistoryView.h"
@@ -26,11 +27,7 @@ enum class Damage { contents, directory, unreadable, linkToItself };
 
 const QStringList kDefaultCities{u"Berlin"_qs, u"Cupertino"_qs, u"New York"_qs, u"London"_qs};
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QStringList names(const QList<City>& cities) {
     QStringList out;

@@ -17,6 +17,7 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/GregorianCalendar.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -28,11 +29,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QStringList actionTexts(QMenu* menu) {
     QStringList out;

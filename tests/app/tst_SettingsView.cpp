@@ -21,6 +21,7 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/PreferencesStore.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -30,11 +31,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QStringList displayNames(const QList<City>& cities) {
     QStringList out;

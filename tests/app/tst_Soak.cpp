@@ -15,6 +15,7 @@
 #include "clocks/DigitalClockRow.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
@@ -39,11 +40,7 @@ constexpr double kStyleEvery = 6 * 3600;
 // offset: the heap should grow no more.
 constexpr double kWarmUp = 48 * 3600;
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 // What the reading should be, from Qt's own time zone code rather than ours.
 struct Reading {

@@ -13,6 +13,7 @@
 #include "clocks/AnalogClockView.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/BuiltInCities.h"
 #include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
@@ -25,11 +26,7 @@ using Resolution = TickSource::Resolution;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 const Instant kNow = test::utc(2025, 6, 11, 18, 20, 42);
 

@@ -9,6 +9,7 @@
 
 #include "calendar/CalendarService.h"
 #include "platform/CalendarAppLauncher.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 
@@ -16,11 +17,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 DateComponents day(int year, int month, int d) {
     DateComponents c;

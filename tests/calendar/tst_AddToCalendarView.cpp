@@ -16,17 +16,14 @@
 #include "calendar/AddToCalendarView.h"
 #include "calendar/CalendarService.h"
 #include "platform/GregorianCalendar.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 
 using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QString shown(QDateTimeEdit* picker) {
     return picker->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));

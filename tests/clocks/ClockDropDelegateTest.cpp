@@ -5,17 +5,14 @@
 
 #include "clocks/ClockDropDelegate.h"
 #include "model/ClockStore.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 
 namespace horlune {
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 class ClockDropDelegateTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "clocks/ReorderableClock.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
@@ -19,11 +20,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 std::unique_ptr<QMimeData> plainText(const QString& text) {
     auto data = std::make_unique<QMimeData>();

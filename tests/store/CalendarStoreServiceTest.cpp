@@ -12,6 +12,7 @@
 
 #include "calendar/CalendarService.h"
 #include "platform/TimeZoneDatabase.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/SourceRegistryClient.h"
 
@@ -23,11 +24,7 @@ namespace {
 constexpr int kPatience = 20000;  // ms; only ever reached when something is broken
 const QString kPersonal = QStringLiteral("system-calendar");
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 // One component of an iCalendar text, its folded lines joined; nested components stay in
 // `lines` but are skipped by the property look-ups.

@@ -20,6 +20,7 @@
 #include "calendar/CalendarService.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/SourceRegistryClient.h"
@@ -33,11 +34,7 @@ namespace {
 
 constexpr int kPatience = 20000;  // ms; only ever reached when something is broken
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QStringList pickerEntries(QComboBox* picker) {
     QStringList entries;

@@ -10,6 +10,7 @@
 #include "app/TextStyles.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -22,11 +23,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 }  // namespace
 

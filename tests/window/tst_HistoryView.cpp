@@ -9,6 +9,7 @@
 #include "app/TextStyles.h"
 #include "app/TickSource.h"
 #include "model/ClockStore.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 #include "window/HistoryRow.h"
@@ -18,11 +19,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 QStringList actionTexts(QMenu* menu) {
     QStringList out;

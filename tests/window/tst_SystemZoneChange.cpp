@@ -9,6 +9,7 @@
 #include "clocks/DigitalClockRow.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
@@ -19,11 +20,7 @@ using namespace horlune;
 
 namespace {
 
-City builtIn(const QString& name) {
-    for (const City& c : City::builtInCities())
-        if (c.name == name) return c;
-    return {};
-}
+using test::builtIn;
 
 // 20:20 in Berlin, 13:20 in Chicago, 03:20 of the next day in Tokyo.
 const Instant kNow = test::utc(2025, 6, 11, 18, 20, 42);
