@@ -5,15 +5,8 @@
 namespace horlune {
 
 GazetteerModule* GazetteerModule::load(QString* error) {
-    static QString problem;
-    static GazetteerModule* const module = [] {
-        using Entry = GazetteerModule* (*)();
-        const auto entry = reinterpret_cast<Entry>(PlatformModule::entry(
-            QStringLiteral("horlune-gazetteer.so"), "horlune_gazetteer_module_v1", &problem));
-        return entry ? entry() : nullptr;
-    }();
-    if (!module && error) *error = problem;
-    return module;
+    return PlatformModule::instance<GazetteerModule>(QStringLiteral("horlune-gazetteer.so"),
+                                                     "horlune_gazetteer_module_v1", error);
 }
 
 }  // namespace horlune

@@ -18,6 +18,20 @@ public:
     // never unloaded (GLib's types cannot be); null when the module or the entry is missing,
     // with `error` saying why.
     static void* entry(const QString& fileName, const char* symbol, QString* error);
+
+    // The one object of a module whose entry returns it, asked for once; null when the module
+    // is missing, with `error` saying why.
+    template <typename Module>
+    static Module* instance(const QString& fileName, const char* symbol, QString* error) {
+        static QString problem;
+        static Module* const module = [&] {
+            using Entry = Module* (*)();
+            const auto found = reinterpret_cast<Entry>(entry(fileName, symbol, &problem));
+            return found ? found() : nullptr;
+        }();
+        if (!module && error) *error = problem;
+        return module;
+    }
 };
 
 }  // namespace horlune
