@@ -1,5 +1,7 @@
 #include "AnalogClockView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -252,10 +254,30 @@ QPixmap renderLayer(double side, double scale, QPointF phase, int margin, bool d
     return QPixmap::fromImage(std::move(image));
 }
 
+// Speaks the time only when asked: formatting it for every face cost a start milliseconds.
+class SpokenClock : public QAccessibleWidget {
+public:
+    explicit SpokenClock(AnalogClockView* view) : QAccessibleWidget(view) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return static_cast<const AnalogClockView*>(widget())->spokenTime();
+    }
+};
+
+QAccessibleInterface* spokenClockFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(AnalogClockView::staticMetaObject.className()) && object->isWidgetType())
+        return new SpokenClock(static_cast<AnalogClockView*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 AnalogClockView::AnalogClockView(QWidget* parent)
     : QWidget(parent), zone_(TimeZoneDatabase::fixedOffsetZone(0)), hands_(std::make_unique<Hands>()) {
+    static const bool spoken = (QAccessible::installFactory(spokenClockFactory), true);
+    (void)spoken;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -287,14 +309,15 @@ void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSec
     date_ = date;
     zone_ = zone;
     showsSecondHand_ = showsSecondHand;
-    // Named at the first time set, not for the placeholder time of construction.
-    if (!sameMinute || accessibleName().isEmpty()) updateAccessibleName();
+    if (!sameMinute && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     if (changed) update();
 }
 
-void AnalogClockView::updateAccessibleName() {
-    const QString name = ClockTexts::clockTimeText(date_, zone_, SystemContext::current().localeName()).time;
-    if (name != accessibleName()) setAccessibleName(name);
+QString AnalogClockView::spokenTime() const {
+    return ClockTexts::clockTimeText(date_, zone_, SystemContext::current().localeName()).time;
 }
 
 QSize AnalogClockView::sizeHint() const {

@@ -36,6 +36,9 @@ public:
     static void paint(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
                       bool showsSecondHand);
 
+    // The time as assistive technologies read it, the face's accessible name.
+    QString spokenTime() const;
+
     QSize sizeHint() const override;
 
     struct Hands;
@@ -51,7 +54,6 @@ private:
 
     static void paintWithLayer(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
                                bool showsSecondHand, QPixmap& layer, LayerKey& key, Hands& hands);
-    void updateAccessibleName();
 
     Instant date_ = 0;
     TimeZone zone_;

@@ -116,8 +116,8 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
         mainLine->addWidget(w, 0, Qt::AlignVCenter);
     mainLine->addStretch();
 
-    const int symbolSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    warningSlot_ = new QSpacerItem(symbolSize, symbolSize, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    warningSlot_ =
+        new QSpacerItem(symbolSize().width(), symbolSize().height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* occurrenceLine = new QHBoxLayout(occurrence_);
     occurrenceLine->setContentsMargins(0, 0, 0, 0);
     occurrenceLine->setSpacing(0);
@@ -161,8 +161,11 @@ void TimeConverterBar::refresh() {
     liveText_->setVisible(!converting);
     convertingSymbol_->setVisible(converting);
     converter_->setVisible(converting);
-    // Hidden while live; its locale and format cost ~3 ms of a start.
-    if (converting) refreshEditor();
+    // Hidden while live; its locale, format and symbols cost milliseconds of a start.
+    if (converting) {
+        refreshEditor();
+        makeConvertingSymbols();
+    }
     refreshCities();
     refreshNotice();
 }
@@ -218,22 +221,32 @@ void TimeConverterBar::refreshNotice() {
     (state_.repeatedChoice() == RepeatedTimeChoice::second ? second_ : first_)->setChecked(true);
 }
 
+QSize TimeConverterBar::symbolSize() const {
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    return {size, size};
+}
+
 void TimeConverterBar::refreshColours() {
     const QColor secondary = TextStyles::secondary(palette());
-    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const QSize symbolSize(size, size);
     liveSymbol_->setPixmap(
-        Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize, devicePixelRatioF()));
+        Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize(), devicePixelRatioF()));
+    for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
+        setTextColour(w, secondary);
+    convertingSymbolsMade_ = false;
+    if (state_.isConverting()) makeConvertingSymbols();
+    update();
+}
+
+void TimeConverterBar::makeConvertingSymbols() {
+    if (convertingSymbolsMade_) return;
+    convertingSymbolsMade_ = true;
     convertingSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock.arrow.2.circlepath"), TextStyles::orange())
-            .pixmap(symbolSize, devicePixelRatioF()));
+            .pixmap(symbolSize(), devicePixelRatioF()));
     warning_ = Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"), TextStyles::yellow());
     const QColor buttonText = palette().color(QPalette::ButtonText);
     earlier_->setIcon(Symbols::icon(QStringLiteral("chevron.left"), buttonText));
     later_->setIcon(Symbols::icon(QStringLiteral("chevron.right"), buttonText));
-    for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
-        setTextColour(w, secondary);
-    update();
 }
 
 void TimeConverterBar::dateTimeEdited(const QDateTime& value) {
@@ -267,8 +280,7 @@ void TimeConverterBar::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, 0, width(), 1), hairline);
 
     if (notice_->isVisible()) {
-        const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-        QRect symbol(0, 0, size, size);
+        QRect symbol(QPoint(), symbolSize());
         symbol.moveCenter(warningSlot_->geometry().translated(notice_->pos()).center());
         warning_.paint(&p, symbol);
     }

@@ -37,6 +37,9 @@ private:
     void refreshCities();
     void refreshNotice();
     void refreshColours();
+    // The symbols shown only while converting, made when first needed.
+    void makeConvertingSymbols();
+    QSize symbolSize() const;
 
     void dateTimeEdited(const QDateTime& value);
     void cityChosen(int index);
@@ -48,6 +51,7 @@ private:
     // are not taken for the user's edits.
     bool refreshing_ = false;
     QString localeName_;
+    bool convertingSymbolsMade_ = false;
 
     QLabel* liveSymbol_;
     QLabel* liveText_;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QPainter>
 #include <QtMath>
@@ -217,14 +218,22 @@ void TestAnalogClockView::cachedLayerEqualsAFullRedraw() {
 
 void TestAnalogClockView::accessibleNameIsTheTime() {
     AnalogClockView view;
+    // What an assistive technology reads.
+    const auto spoken = [&view] {
+        return QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name);
+    };
     view.setClock(test::utc(2025, 1, 15, 15, 7, 30), zone("UTC"), true);
-    QCOMPARE(view.accessibleName(), u"3:07"_qs);
+    QCOMPARE(spoken(), u"3:07"_qs);
     view.setTimeZone(zone("Asia/Tokyo"));
-    QCOMPARE(view.accessibleName(), u"12:07"_qs);
+    QCOMPARE(spoken(), u"12:07"_qs);
 
     test::PinnedSystemContext british(0, u"UTC"_qs, u"en_GB"_qs);
     view.setDate(test::utc(2025, 1, 15, 15, 8));
-    QCOMPARE(view.accessibleName(), u"00:08"_qs);
+    QCOMPARE(spoken(), u"00:08"_qs);
+
+    // A name set on purpose still wins.
+    view.setAccessibleName(u"Tokyo"_qs);
+    QCOMPARE(spoken(), u"Tokyo"_qs);
 }
 
 void TestAnalogClockView::circleOfTheSmallerSideCentred_data() {

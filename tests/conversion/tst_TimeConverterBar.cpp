@@ -159,6 +159,12 @@ private Q_SLOTS:
         QCOMPARE(f.combo()->currentText(), u"New York"_qs);
         QVERIFY(f.button(u"Hour Earlier"_qs)->isVisibleTo(f.bar));
         QVERIFY(f.button(u"Hour Later"_qs)->isVisibleTo(f.bar));
+        // The converting line's symbols are made when it first shows, not at start.
+        QVERIFY(!f.button(u"Hour Earlier"_qs)->icon().isNull());
+        QVERIFY(!f.button(u"Hour Later"_qs)->icon().isNull());
+        int symbols = 0;
+        for (QLabel* l : f.shown<QLabel>()) symbols += l->pixmap().isNull() ? 0 : 1;
+        QCOMPARE(symbols, 1);
     }
 
     void springForwardExplainsTheShownTime() {
