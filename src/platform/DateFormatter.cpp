@@ -54,19 +54,33 @@ icu::DateTimePatternGenerator* generator(const QString& locale) {
     return cache.insert(locale, std::move(g));
 }
 
+// One per locale and pattern, moved between zones as it is asked: one per zone gave every
+// clock its own copy of the locale's symbols and number formats (some 60 KB) at start.
 icu::SimpleDateFormat* patternFormat(const QString& locale, const TimeZone& zone, const QString& pattern) {
-    thread_local FormatterCache<icu::SimpleDateFormat> cache;
-    const QString key = locale + QChar(0x1f) + zoneKey(zone) + QChar(0x1f) + pattern;
-    if (auto* f = cache.find(key)) return f;
-    UErrorCode st = U_ZERO_ERROR;
-    auto f = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(locale), st);
-    if (U_FAILURE(st)) return nullptr;
-    UErrorCode gst = U_ZERO_ERROR;
-    // Proleptic Gregorian whatever the locale's calendar.
-    f->adoptCalendar(new icu::GregorianCalendar(zone.impl().namedZone().clone(), icuLocale(locale), gst));
-    if (auto* g = dynamic_cast<icu::GregorianCalendar*>(const_cast<icu::Calendar*>(f->getCalendar())))
-        g->setGregorianChange(-std::numeric_limits<double>::max(), gst);
-    return cache.insert(key, std::move(f), zone);
+    struct Format {
+        std::unique_ptr<icu::SimpleDateFormat> format;
+        TimeZone zone;  // kept alive, so the address of its rules identifies them
+    };
+    thread_local FormatterCache<Format> cache;
+    const QString key = locale + QChar(0x1f) + pattern;
+    Format* f = cache.find(key);
+    if (!f) {
+        UErrorCode st = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(locale), st);
+        if (U_FAILURE(st)) return nullptr;
+        UErrorCode gst = U_ZERO_ERROR;
+        // Proleptic Gregorian whatever the locale's calendar.
+        made->adoptCalendar(
+            new icu::GregorianCalendar(zone.impl().namedZone().clone(), icuLocale(locale), gst));
+        if (auto* g = dynamic_cast<icu::GregorianCalendar*>(const_cast<icu::Calendar*>(made->getCalendar())))
+            g->setGregorianChange(-std::numeric_limits<double>::max(), gst);
+        return cache.insert(key, std::make_unique<Format>(Format{std::move(made), zone}))->format.get();
+    }
+    if (&f->zone.impl() != &zone.impl()) {
+        f->format->setTimeZone(zone.impl().namedZone());
+        f->zone = zone;
+    }
+    return f->format.get();
 }
 
 QString applyFallback(const QString& locale, const QString& a, const QString& b) {

@@ -84,6 +84,7 @@ TEST(DateFormatter, FormattersFollowAChangeOfZone) {
     const Instant t = utc(2025, 7, 1, 12);
     EXPECT_EQ(DateFormatter::text(u"en_GB"_qs, zone("Europe/London"), u"HHmm"_qs, t), u"13:00"_qs);
     EXPECT_EQ(DateFormatter::text(u"en_GB"_qs, zone("Asia/Tokyo"), u"HHmm"_qs, t), u"21:00"_qs);
+    EXPECT_EQ(DateFormatter::text(u"en_GB"_qs, zone("Europe/London"), u"HHmm"_qs, t), u"13:00"_qs);
     EXPECT_EQ(DateFormatter::text(u"en_US"_qs, zone("Europe/London"), u"HHmm"_qs, t), u"13:00"_qs);
 }
 
