@@ -102,13 +102,15 @@ reap_leftovers() {
     done
 }
 
-# The command line of an app: horlune-analog, horlune-digital, clocks, or reference (a bare
-# Qt 6 Widgets window with 8 analog faces, its unchanging parts cached).
+# The command line of an app: horlune-analog, horlune-digital, clocks, reference (a bare
+# Qt 6 Widgets window with 8 analog faces, its unchanging parts cached) or empty (a blank Qt
+# window of the app's default size).
 app_cmd() {
     case $1 in
         horlune-*) echo "$APP" ;;
         clocks) echo "gnome-clocks" ;;
         reference) echo "$REFERENCE --cache-static" ;;
+        empty) echo "$REFERENCE --empty" ;;
     esac
 }
 
@@ -117,7 +119,7 @@ seed() {
     case $1 in
         horlune-analog) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" analog "${CITIES[@]}" ;;
         horlune-digital) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" digital "${CITIES[@]}" ;;
-        clocks | reference) ;;
+        clocks | reference | empty) ;;
     esac
 }
 
@@ -216,7 +218,7 @@ for name in "${APPS[@]}"; do
     section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
     idle "$name"
 done
-START_APPS=(horlune-analog reference)
+START_APPS=(horlune-analog reference empty)
 [[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
 if [[ " $PARTS " == *" starts "* ]]; then
     section "start: ${START_APPS[*]} ($START_RUNS launches each, in turns, after a warm-up)"

@@ -60,7 +60,7 @@ def verdict(value, target):
 
 
 ours_a, ours_d, peer = idle("horlune-analog"), idle("horlune-digital"), idle("clocks")
-s_ours, s_peer, s_ref = starts("horlune-analog"), starts("clocks"), starts("reference")
+s_ours, s_peer, s_ref, s_empty = starts("horlune-analog"), starts("clocks"), starts("reference"), starts("empty")
 get = lambda run, key: run[key] if run else None
 
 rows = [
@@ -93,6 +93,8 @@ rows = [
      "(same run, for scale)"),
     ("bare Qt 6 window, 8 faces: to first drawing", None, median(s_ref["draw"]) if s_ref else "n/a", "", None,
      "(same run, for scale)"),
+    ("empty Qt 6 window, 1200x560: to first drawing", None, median(s_empty["draw"]) if s_empty else "n/a", "",
+     None, "(same run, for scale)"),
 ]
 
 print(f"{'figure':48} {'Horlune':34} {'GNOME Clocks':34} target")

@@ -1,8 +1,10 @@
 // The reference for the start and idle figures: a minimal Qt 6 Widgets program with 8 analog
 // faces, one QTimer aligned to the wall clock, nothing else. bench/idle-bench.sh runs it beside
 // the app so each run says what this machine costs a bare Qt window at that moment.
-// usage: horlune_reference_clock [--interval-ms N] [--cache-static] (interval default 1000;
-// >= 60000 hides the second hand; --cache-static draws the unchanging layer once)
+// usage: horlune_reference_clock [--interval-ms N] [--cache-static] | --empty
+// (interval default 1000; >= 60000 hides the second hand; --cache-static draws the unchanging
+// layer once; --empty shows a blank window of the app's default size instead: what any Qt
+// window that large costs to reach the screen)
 #include <QApplication>
 #include <QDateTime>
 #include <QGridLayout>
@@ -16,7 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int interval = 1000;
-    bool cache = false;
+    bool cache = false, empty = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--interval-ms") && i + 1 < args.size()) {
@@ -28,10 +30,19 @@ int main(int argc, char** argv) {
             }
         } else if (args[i] == QLatin1String("--cache-static")) {
             cache = true;
+        } else if (args[i] == QLatin1String("--empty")) {
+            empty = true;
         } else {
-            std::fprintf(stderr, "usage: qtclockbench [--interval-ms N] [--cache-static]\n");
+            std::fprintf(stderr, "usage: horlune_reference_clock [--interval-ms N] [--cache-static] | --empty\n");
             return 2;
         }
+    }
+    if (empty) {
+        QWidget blank;
+        blank.setWindowTitle(QStringLiteral("QtClockBench"));
+        blank.resize(1200, 560);
+        blank.show();
+        return app.exec();
     }
 
     QWidget win;
