@@ -45,7 +45,7 @@ void CityListModel::storeChanged() {
 }
 
 void CityListModel::setMinute(Instant minute) {
-    if (minute == minute_) return;
+    // Also at the same minute: the times are then to be written another way.
     minute_ = minute;
     if (!cities_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(cities_.size()) - 1), {timeRole});
 }

@@ -25,7 +25,7 @@ void CityResultsModel::setResults(const QList<City>& cities, const QList<City>& 
 }
 
 void CityResultsModel::setMinute(Instant minute) {
-    if (minute == minute_) return;
+    // Also at the same minute: the times are then to be written another way.
     minute_ = minute;
     if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), {timeRole});
 }

@@ -11,7 +11,9 @@
 namespace horlune {
 
 MinuteClock::MinuteClock(TickSource& ticks, QWidget* view)
-    : QObject(view), minute_(minuteOf(SystemContext::current().now())) {
+    : QObject(view),
+      minute_(minuteOf(SystemContext::current().now())),
+      localeName_(SystemContext::current().localeName()) {
     auto* subscription = new TickSubscription(ticks, *view, [this](Instant now) { onTick(now); });
     subscription->setParent(this);
     subscription->setNeed(TickSource::Resolution::minute);
@@ -23,8 +25,11 @@ Instant MinuteClock::minuteOf(Instant t) {
 
 void MinuteClock::onTick(Instant now) {
     const Instant m = minuteOf(now);
-    if (m == minute_) return;
+    // A switch to the 12- or 24-hour clock comes with a tick of its own, within the minute.
+    const QString localeName = SystemContext::current().localeName();
+    if (m == minute_ && localeName == localeName_) return;
     minute_ = m;
+    localeName_ = localeName;
     Q_EMIT minuteChanged(m);
 }
 

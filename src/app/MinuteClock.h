@@ -12,7 +12,8 @@ namespace horlune {
 class TickSource;
 
 // The current minute for lists whose rows show a city's time of day: it follows the
-// application's tick while the view is on screen and signals only when a new minute begins.
+// application's tick while the view is on screen and signals only when a new minute begins or
+// the times are to be written another way (the locale or the 12/24-hour choice changed).
 class MinuteClock : public QObject {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ private:
     void onTick(Instant now);
 
     Instant minute_;
+    QString localeName_;
 };
 
 }  // namespace horlune

@@ -360,6 +360,9 @@ private Q_SLOTS:
 
         context->locale_ = u"de_DE"_qs;
         QCOMPARE(lima.data(CityResultsModel::timeRole).toString(), u"13:21"_qs);
+        // The rows are redrawn at the tick that comes with the change, not a minute later.
+        Q_EMIT ticks->tick(context->now_);
+        QCOMPARE(changed.count(), 2);
     }
 
     // The real gazetteer, read in the background as the app does.
