@@ -95,6 +95,9 @@ rows = [
      "(same run, for scale)"),
     ("empty Qt 6 window, 1200x560: to first drawing", None, median(s_empty["draw"]) if s_empty else "n/a", "",
      None, "(same run, for scale)"),
+    ("first drawing, Horlune minus bare window", None,
+     f"{statistics.median(s_ours['draw']) - statistics.median(s_ref['draw']):+.0f} ms"
+     if s_ours and s_ref and s_ours["draw"] and s_ref["draw"] else "n/a", "", None, "(same run)"),
 ]
 
 print(f"{'figure':48} {'Horlune':34} {'GNOME Clocks':34} target")
