@@ -42,10 +42,13 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
       footer_(new QWidget(this)),
       count_(new QLabel(footer_)),
       clear_(new QPushButton(tr("Clear"), footer_)),
-      // The app's one tick; only a new minute or another system zone ("yesterday" is a day
-      // of that zone) changes what the rows say.
+      // The app's one tick; only a new minute, another system zone ("yesterday" is a day
+      // of that zone) or another way of writing times (a 12/24-hour switch comes with a tick
+      // of its own) changes what the rows say.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
-          if (minuteOf(now) != drawnMinute_ || SystemContext::current().zoneIdentifier() != drawnZone_)
+          const SystemContext& context = SystemContext::current();
+          if (minuteOf(now) != drawnMinute_ || context.zoneIdentifier() != drawnZone_ ||
+              context.localeName() != drawnLocale_)
               redraw(now);
       })) {
     auto* title = new QLabel(tr("No Recent Times"), placeholder_);
@@ -131,6 +134,7 @@ void HistoryView::setDisplayedDate(std::optional<Instant> date) {
 void HistoryView::redraw(Instant now) {
     drawnMinute_ = minuteOf(now);
     drawnZone_ = SystemContext::current().zoneIdentifier();
+    drawnLocale_ = SystemContext::current().localeName();
     const QList<CheckedTime>& history = store_.history();
     const bool empty = history.isEmpty();
     placeholder_->setVisible(empty);

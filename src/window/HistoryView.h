@@ -66,6 +66,7 @@ private:
     std::optional<Instant> displayedDate_;
     double drawnMinute_ = 0;
     QString drawnZone_;
+    QString drawnLocale_;
 
     QWidget* placeholder_;
     QLabel* placeholderSymbol_;

@@ -9,6 +9,7 @@
 #include "app/TextStyles.h"
 #include "app/TickSource.h"
 #include "model/ClockStore.h"
+#include "platform/SystemContext.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
@@ -225,6 +226,19 @@ private Q_SLOTS:
         QCOMPARE(view->drawnMinute(), std::floor(kNow / 60) + 1);
         QCOMPARE(row(1)->checkedAtText(), u"6 minutes ago"_qs);
         QCOMPARE(row(1), kept);
+    }
+
+    void timesFollowASwitchOfTheClockFormatAtOnce() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        store->record(test::utc(2025, 6, 11, 18, 5), builtIn(u"New York"_qs), kNow - 300);
+        QCOMPARE(row(0)->timeText(), u"2:05"_qs);
+        QCOMPARE(row(0)->dayPeriodText(), std::optional(u"PM"_qs));
+        // The switch comes with a tick of its own, within the drawn minute.
+        context->locale_ = SystemContext::withHourCycle(u"en_US"_qs, SystemContext::HourCycle::h23);
+        Q_EMIT ticks->tick(context->now_);
+        QCOMPARE(row(0)->timeText(), u"14:05"_qs);
+        QCOMPARE(row(0)->dayPeriodText(), std::nullopt);
+        QCOMPARE(row(0)->otherCitiesText(), u"Tokyo 03:05 (+1)"_qs);
     }
 
     void clickAndContextMenu() {
