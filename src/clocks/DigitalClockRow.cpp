@@ -75,7 +75,8 @@ DigitalClockRow::DigitalClockRow(const CityClock& clock, const DigitalListLayout
 }
 
 void DigitalClockRow::setClock(const CityClock& clock) {
-    if (clock == clock_) return;
+    // A converted clock stays equal while the way times are written may switch.
+    if (clock == clock_ && drawnLocale_ == SystemContext::current().localeName()) return;
     const bool referenceChanged = clock.isReference != clock_.isReference;
     clock_ = clock;
     updateTexts();
@@ -101,6 +102,7 @@ void DigitalClockRow::updateFonts() {
 
 void DigitalClockRow::updateTexts() {
     const QString locale = SystemContext::current().localeName();
+    drawnLocale_ = locale;
     const TimeZone zone = clock_.timeZone();
     const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
     const QString name = clock_.displayName();

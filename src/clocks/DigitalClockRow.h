@@ -41,6 +41,7 @@ private:
     void updateColors();
 
     CityClock clock_;
+    QString drawnLocale_;
     DigitalListLayout layout_;
     bool pressed_ = false;
     QLabel* relation_;

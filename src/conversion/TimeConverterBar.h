@@ -27,12 +27,14 @@ class TimeConverterBar : public QWidget {
 public:
     TimeConverterBar(ConversionState& state, ClockStore& store, QWidget* parent = nullptr);
 
+    // Brings the bar in line with the state, and with the way times are written.
+    void refresh();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void refresh();
     void refreshEditor();
     void refreshCities();
     void refreshNotice();

@@ -57,9 +57,13 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
           [this](const CheckedTime& entry) { conversion_->addHistoryEntryToCalendar(entry); }, pane_)),
       buttonsDivider_(thinLine(Qt::Horizontal, this)),
       actionButtons_(new ClockActionButtons(this)),
-      // Live clocks follow the app's tick; converted ones stand still.
+      // Live clocks follow the app's tick; converted ones stand still but follow a switch of
+      // the way times are written, which comes with a tick of its own.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
-          if (!conversion_->isConverting()) redraw(now);
+          if (!conversion_->isConverting()) return redraw(now);
+          if (drawnLocale_ == SystemContext::current().localeName()) return;
+          redraw(now);
+          converterBar_->refresh();
       })) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -160,6 +164,7 @@ void ContentView::refreshTickNeed() {
 }
 
 void ContentView::redraw(Instant now) {
+    drawnLocale_ = SystemContext::current().localeName();
     clocks_ = conversion_->clocks(now);
     if (clocksArea_->currentWidget() == grid_)
         grid_->setClocks(clocks_);

@@ -85,6 +85,7 @@ private:
     InterfacePreferences& preferences_;
     std::unique_ptr<ConversionState> conversion_;
     QList<CityClock> clocks_;
+    QString drawnLocale_;
     std::optional<City> draggingCity_;
 
     QStackedWidget* clocksArea_;

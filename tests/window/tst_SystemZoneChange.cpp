@@ -1,3 +1,4 @@
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QtTest>
 
@@ -7,6 +8,7 @@
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
 #include "clocks/DigitalClockRow.h"
+#include "conversion/TimeConverterBar.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "support/BuiltInCities.h"
@@ -29,7 +31,8 @@ const Instant kCheckedAt = test::utc(2025, 6, 10, 3, 0, 0);
 
 }  // namespace
 
-// The system zone is read afresh at every tick: nothing the window shows keeps the old one.
+// The system zone and the way times are written are read afresh at every tick: nothing the
+// window shows keeps the old ones.
 class SystemZoneChangeTest : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,12 @@ private:
             for (DigitalClockRow* row : view->digitalList()->rows())
                 out << row->findChild<QLabel*>(u"relation"_qs)->text();
         }
+        return out;
+    }
+    QStringList digitalTimes() const {
+        QStringList out;
+        for (DigitalClockRow* row : view->digitalList()->rows())
+            out << row->findChild<QLabel*>(u"time"_qs)->text();
         return out;
     }
     QString checkedAtText() const { return view->historyView()->rows().first()->checkedAtText(); }
@@ -119,6 +128,27 @@ private Q_SLOTS:
         tick(kNow + 2 * secondsToNextTick);
         QCOMPARE(relations(), (QStringList{u"Tomorrow, +7HRS"_qs, u"Today, -1HRS"_qs}));
         QCOMPARE(checkedAtText(), u"yesterday"_qs);
+    }
+
+    // Converted clocks stand still, yet the way their times are written follows the desktop.
+    void convertedClocksFollowASwitchOfTheClockFormat() {
+        ui->setShowHistory(false);
+        ui->setClockStyle(ClockStyle::digital);
+        view = std::make_unique<ContentView>(*store, *ui, *ticks);
+        view->resize(1100, 600);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->startConverting();
+        auto* editor = view->converterBar()->findChild<QDateTimeEdit*>();
+        QCOMPARE(digitalTimes(), (QStringList{u"3:20"_qs, u"7:20"_qs}));
+        QCOMPARE(editor->text(), u"6/12/2025 3:20 AM"_qs);
+
+        // The switch comes with a tick of its own, whatever the clocks ask for.
+        context->locale_ = SystemContext::withHourCycle(u"en_US"_qs, SystemContext::HourCycle::h23);
+        ticks->refresh();
+        QCOMPARE(digitalTimes(), (QStringList{u"03:20"_qs, u"19:20"_qs}));
+        QCOMPARE(editor->text(), u"6/12/2025 3:20"_qs);
+        QCOMPARE(relations(), (QStringList{u"Entered time"_qs, u"Previous day, -8HRS"_qs}));
     }
 };
 
