@@ -12,7 +12,8 @@
 # profile is seeded through its own stores (horlune_seed_profile). Environment:
 #   IDLE_BUILD=DIR   build directory (default build-bench, shared with scripts/bench)
 #   IDLE_SECONDS     measured window (default 60), IDLE_SETTLE (default 10) before it
-#   START_RUNS       launches timed per app (default 5, after one discarded warm-up)
+#   START_RUNS       launches timed per app and round (default 5, after a discarded warm-up)
+#   START_ROUNDS     rounds of launches (default 3)
 #   IDLE_DISPLAY     X display number to use (default 93)
 #   IDLE_OUT         where run folders go (default a temporary folder, kept for reading)
 #   NO_PEER=1        skip GNOME Clocks
@@ -25,6 +26,7 @@ BUILD=${IDLE_BUILD:-build-bench}
 DUR=${IDLE_SECONDS:-60}
 SETTLE=${IDLE_SETTLE:-10}
 START_RUNS=${START_RUNS:-5}
+START_ROUNDS=${START_ROUNDS:-3}
 DN=${IDLE_DISPLAY:-93}
 OUT=${IDLE_OUT:-$(mktemp -d /tmp/horlune-idle.XXXXXX)}
 HERE=$ROOT/bench/idle
@@ -174,9 +176,12 @@ idle() {
     }
 }
 
-# starts NAME...: START_RUNS timed launches of each app in one session after a discarded
-# warm-up, as the user's second start of the day: caches warm, desktop services running. The
-# apps take turns, so a slow minute on a shared machine costs each of them alike.
+# starts NAME...: launches of each app in one session, as the user's second start of the day:
+# caches warm, desktop services running. Each app gets a block of a discarded warm-up and then
+# START_RUNS launches in a row, so every timed launch finds the caches as its own last launch
+# left them (taking turns launch by launch measured every app slower here, as if each paid for
+# the others' launches). START_ROUNDS rounds of blocks, in a rotating order, spread a slow
+# minute on a shared machine over all apps.
 starts() {
     local dir=$OUT/starts name
     mkdir -p "$dir"
@@ -188,17 +193,23 @@ starts() {
             seed "$name"
         done
         start_xvfb "$dir/xvfb.log"
-        export DISPLAY=:$DN HERE TOOLS OUT COUNT=$((START_RUNS + 1))
+        export DISPLAY=:$DN HERE TOOLS OUT START_RUNS START_ROUNDS
         local cmds=()
         for name in "$@"; do cmds+=("$name=$(app_cmd "$name")"); done
         export CMDS=$(printf '%s\n' "${cmds[@]}")
         dbus-run-session -- bash -c "$SESSION_SETUP"'
-            for _ in $(seq "$COUNT"); do
-                while IFS= read -r entry; do
+            mapfile -t entries <<<"$CMDS"
+            for round in $(seq 0 $((START_ROUNDS - 1))); do
+                for k in "${!entries[@]}"; do
+                    entry=${entries[$(((k + round) % ${#entries[@]}))]}
                     name=${entry%%=*}
-                    "$TOOLS/startwatch" -k -t 60 -- ${entry#*=} 2>>"$OUT/start-$name/app.log" >>"$OUT/start-$name/raw.txt"
-                    sleep 1.5
-                done <<<"$CMDS"
+                    for i in $(seq 0 "$START_RUNS"); do
+                        out=$OUT/start-$name/raw.txt
+                        ((i > 0)) || out=$OUT/start-$name/warmup.txt
+                        "$TOOLS/startwatch" -k -t 60 -- ${entry#*=} 2>>"$OUT/start-$name/app.log" >>"$out"
+                        sleep 1.5
+                    done
+                done
             done
         ' >"$dir/session.log" 2>&1 || rc=$?
         stop_pid "$XVFB_PID"
@@ -221,7 +232,7 @@ done
 START_APPS=(horlune-analog reference empty)
 [[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
 if [[ " $PARTS " == *" starts "* ]]; then
-    section "start: ${START_APPS[*]} ($START_RUNS launches each, in turns, after a warm-up)"
+    section "start: ${START_APPS[*]} ($START_ROUNDS rounds of a warm-up and $START_RUNS launches each)"
     starts "${START_APPS[@]}"
 fi
 

@@ -36,7 +36,7 @@ def starts(name):
         lines = open(os.path.join(RUN, f"start-{name}", "raw.txt")).read().splitlines()
     except OSError:
         return None
-    for line in lines[1:]:  # the first launch warms the caches
+    for line in lines:  # warm-up launches went to warmup.txt
         m = re.search(r"map_ms=([\d.]+) damage_ms=([-\d.]+)", line)
         if m:
             maps.append(float(m.group(1)))
