@@ -60,10 +60,10 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       // Live clocks follow the app's tick; converted ones stand still but follow a switch of
       // the way times are written, which comes with a tick of its own.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
-          if (!conversion_->isConverting()) return redraw(now);
-          if (drawnLocale_ == SystemContext::current().localeName()) return;
+          const bool converting = conversion_->isConverting();
+          if (converting && drawnLocale_ == SystemContext::current().localeName()) return;
           redraw(now);
-          converterBar_->refresh();
+          if (converting) converterBar_->refresh();
       })) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
