@@ -164,7 +164,9 @@ void ContentView::refreshTickNeed() {
 }
 
 void ContentView::redraw(Instant now) {
-    drawnLocale_ = SystemContext::current().localeName();
+    // Read only while converting: live clocks redraw on every tick anyway, and this is the
+    // one-second path.
+    if (conversion_->isConverting()) drawnLocale_ = SystemContext::current().localeName();
     clocks_ = conversion_->clocks(now);
     if (clocksArea_->currentWidget() == grid_)
         grid_->setClocks(clocks_);

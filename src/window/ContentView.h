@@ -85,7 +85,7 @@ private:
     InterfacePreferences& preferences_;
     std::unique_ptr<ConversionState> conversion_;
     QList<CityClock> clocks_;
-    QString drawnLocale_;
+    QString drawnLocale_;  // how times were written when converted clocks were last drawn
     std::optional<City> draggingCity_;
 
     QStackedWidget* clocksArea_;
