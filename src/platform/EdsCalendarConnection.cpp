@@ -22,6 +22,18 @@ QString text(const gchar* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
+// The client's own "readonly" flag is set from notices queued at connect time, and a stale one
+// can land after the open's answer and say read-only for a moment. The proxy's cached property
+// is what the backend last announced, so ask the backend property instead.
+bool isWritable(EClient* client) {
+    gchar* value = nullptr;
+    const bool known = e_client_get_backend_property_sync(client, CLIENT_BACKEND_PROPERTY_READONLY, &value,
+                                                          nullptr, nullptr);
+    const bool writable = known ? g_strcmp0(value, "FALSE") == 0 : !e_client_is_readonly(client);
+    g_free(value);
+    return writable;
+}
+
 QString translate(const char* source) {
     return QCoreApplication::translate("horlune::CalendarStore", source);
 }
@@ -381,6 +393,12 @@ struct EdsCalendarConnection::Private {
     std::optional<Calendar> calendarFor(const QString& uid) const {
         auto it = entries.find(uid);
         if (!registry || it == entries.end() || !it->second.client) return std::nullopt;
+        // The registry forgets a deleted or disabled calendar before its signal reaches sync():
+        // until then the entry's client would still take events that go nowhere.
+        ESource* listed = e_source_registry_ref_source(registry, uid.toUtf8().constData());
+        const bool live = listed && e_source_registry_check_enabled(registry, listed);
+        g_clear_object(&listed);
+        if (!live) return std::nullopt;
         ESource* source = e_client_get_source(E_CLIENT(it->second.client));
         Calendar c;
         c.calendarIdentifier = uid;
@@ -396,7 +414,7 @@ struct EdsCalendarConnection::Private {
                 g_object_unref(parent);
             }
         }
-        c.allowsContentModifications = !e_client_is_readonly(E_CLIENT(it->second.client));
+        c.allowsContentModifications = isWritable(E_CLIENT(it->second.client));
         return c;
     }
 
