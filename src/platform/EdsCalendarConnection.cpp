@@ -22,9 +22,9 @@ QString text(const gchar* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-// The client's own "readonly" flag is set from notices queued at connect time, and a stale one
-// can land after the open's answer and say read-only for a moment. The proxy's cached property
-// is what the backend last announced, so ask the backend property instead.
+// The client's own "readonly" flag is also set by a notice queued when it connected, which can
+// land late and say read-only for a moment. The backend property is what the backend last
+// announced, so ask that instead.
 bool isWritable(EClient* client) {
     gchar* value = nullptr;
     const bool known = e_client_get_backend_property_sync(client, CLIENT_BACKEND_PROPERTY_READONLY, &value,
@@ -342,30 +342,49 @@ struct EdsCalendarConnection::Private {
         d->settle();
     }
 
+    // The entry still connecting for the job's calendar, or null once it was removed or disabled.
+    static Entry* connectingEntry(const Job& job) {
+        if (!job.store) return nullptr;
+        auto it = job.store->d_->entries.find(job.uid);
+        return it != job.store->d_->entries.end() && it->second.connecting ? &it->second : nullptr;
+    }
+
     static void clientConnected(GObject*, GAsyncResult* result, gpointer data) {
         std::unique_ptr<Job> job(static_cast<Job*>(data));
         GError* error = nullptr;
         EClient* client = e_cal_client_connect_finish(result, &error);
         g_clear_error(&error);
-        if (!job->store) {
+        Entry* entry = connectingEntry(*job);
+        if (!entry || !client) {
             g_clear_object(&client);
+            if (!job->store) return;
+            if (entry) {
+                entry->connecting = false;
+                entry->failed = true;
+            }
+            job->store->d_->settle();
+            return;
+        }
+        // A fresh backend announces that it is writable after the open's answer: one more round
+        // trip lets that announcement arrive before the calendar is offered.
+        GCancellable* cancellable = job->store->d_->cancellable;
+        e_client_retrieve_properties(client, cancellable, propertiesRetrieved, job.release());
+    }
+
+    static void propertiesRetrieved(GObject* object, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<Job> job(static_cast<Job*>(data));
+        EClient* client = E_CLIENT(object);
+        e_client_retrieve_properties_finish(client, result, nullptr);
+        Entry* entry = connectingEntry(*job);
+        if (!entry) {
+            g_object_unref(client);
+            if (job->store) job->store->d_->settle();
             return;
         }
         Private* d = job->store->d_;
-        auto it = d->entries.find(job->uid);
-        if (it == d->entries.end() || !it->second.connecting) {
-            // Removed or disabled while connecting.
-            g_clear_object(&client);
-            d->settle();
-            return;
-        }
-        it->second.connecting = false;
-        if (client) {
-            it->second.client = E_CAL_CLIENT(client);
-            g_signal_connect(client, "notify::readonly", G_CALLBACK(clientChanged), d);
-        } else {
-            it->second.failed = true;
-        }
+        entry->connecting = false;
+        entry->client = E_CAL_CLIENT(client);
+        g_signal_connect(client, "notify::readonly", G_CALLBACK(clientChanged), d);
         d->settle();
     }
 
