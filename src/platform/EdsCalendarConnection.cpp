@@ -532,13 +532,10 @@ void EdsCalendarConnection::open() {
 }
 
 QList<Calendar> EdsCalendarConnection::calendars() const {
+    // calendarFor() asks the registry whether each is still there and enabled.
     QList<Calendar> list;
-    if (!d_->registry) return list;
-    GList* enabled = e_source_registry_list_enabled(d_->registry, E_SOURCE_EXTENSION_CALENDAR);
-    for (GList* link = enabled; link; link = link->next) {
-        if (auto c = d_->calendarFor(text(e_source_get_uid(E_SOURCE(link->data))))) list.append(*c);
-    }
-    g_list_free_full(enabled, g_object_unref);
+    for (const auto& [uid, entry] : d_->entries)
+        if (auto c = d_->calendarFor(uid)) list.append(*c);
     return list;
 }
 
