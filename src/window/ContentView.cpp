@@ -1,9 +1,11 @@
 #include "ContentView.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -31,6 +33,11 @@ QFrame* thinLine(Qt::Orientation orientation, QWidget* parent) {
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
     return line;
+}
+
+// A field that edits text keeps every key; so does a menu bar being worked by the keyboard.
+bool keepsItsKeys(const QWidget* w) {
+    return w && (w->testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QMenuBar*>(w));
 }
 
 }  // namespace
@@ -129,6 +136,9 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     setPaneShown(preferences_.showHistory(), false);
     refreshStructure();
     redraw(SystemContext::current().now());
+    // Typing a time works wherever focus is in the window: buttons, the combo box and the
+    // scroll areas take focus on click and would otherwise keep or drop the digits.
+    qApp->installEventFilter(this);
 }
 
 ContentView::~ContentView() = default;
@@ -298,18 +308,26 @@ RenameCityDialog* ContentView::renameDialog() const {
     return renameDialog_.data();
 }
 
-void ContentView::keyPressEvent(QKeyEvent* event) {
-    // Only while the clocks have focus: a text field keeps its own keys.
-    if (hasFocus()) {
-        const bool handled = event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier
-                                 ? conversion_->handleDeleteKey()
-                                 : conversion_->handleDigitKey(event->text());
-        if (handled) {
-            event->accept();
-            return;
-        }
+bool ContentView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        routesKeysOf(static_cast<QWidget*>(watched)) && handleKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ContentView::routesKeysOf(const QWidget* receiver) const {
+    // Menus, pop-ups, sheets and dialogs are windows of their own and keep their keys.
+    if (receiver->window() != window() || QApplication::activePopupWidget()) return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return !keepsItsKeys(receiver) && !(focus && focus->window() == window() && keepsItsKeys(focus));
+}
+
+bool ContentView::handleKey(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return event->key() == Qt::Key_Backspace ? conversion_->handleDeleteKey()
+                                             : conversion_->handleDigitKey(event->text());
 }
 
 void ContentView::showEvent(QShowEvent* event) {

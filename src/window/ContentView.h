@@ -9,6 +9,7 @@
 #include "conversion/ConversionState.h"
 #include "model/ClockStyle.h"
 
+class QKeyEvent;
 class QPropertyAnimation;
 
 namespace horlune {
@@ -70,7 +71,7 @@ Q_SIGNALS:
     void draftRequested(const horlune::EventDraft& draft);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -80,6 +81,9 @@ private:
     void setPaneShown(bool shown, bool animated);
     std::optional<City> cityWithId(const QString& id) const;
     void clockClicked(const QString& cityId);
+    // Whether digits and Backspace sent to the widget are the converter's.
+    bool routesKeysOf(const QWidget* receiver) const;
+    bool handleKey(const QKeyEvent* event);
 
     ClockStore& store_;
     InterfacePreferences& preferences_;

@@ -1,8 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +26,8 @@
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
+#include "window/HistoryRow.h"
+#include "window/HistoryView.h"
 #include "window/RenameCityDialog.h"
 
 using namespace horlune;
@@ -132,6 +137,53 @@ private Q_SLOTS:
         QTest::keyClicks(field, u"930"_qs);
         QCOMPARE(field->text(), u"930"_qs);
         QVERIFY(!content().conversion().isConverting());
+    }
+
+    // Clicks move focus to buttons, the combo box and the scroll areas; the digits must follow.
+    void digitsReachTheConverterWhereverFocusIs() {
+        start({u"New York"_qs, u"London"_qs});
+        app->store().record(test::utc(2025, 6, 10, 13, 0), builtIn(u"New York"_qs),
+                            test::utc(2025, 6, 10, 13, 1));
+        content().startConverting();
+        TimeConverterBar* bar = content().converterBar();
+        const QList<QToolButton*> hourButtons = bar->findChildren<QToolButton*>();
+        QCOMPARE(hourButtons.size(), 2);
+        const std::pair<const char*, QWidget*> focused[]{
+            {"content", &content()},
+            {"analog switch", app->mainWindow().analogButton()},
+            {"add city", app->mainWindow().addCityButton()},
+            {"hour earlier", hourButtons[0]},
+            {"hour later", hourButtons[1]},
+            {"city menu", bar->findChild<QComboBox*>()},
+            {"clocks area", content().analogGrid()->scrollArea()},
+            {"pane's convert button", content().actionButtons()->convertButton()},
+            {"pane's calendar button", content().actionButtons()->calendarButton()},
+            {"recent row", content().historyView()->rows().first()},
+        };
+        int minute = 0;
+        for (const auto& [name, widget] : focused) {
+            widget->setFocus(Qt::MouseFocusReason);
+            QVERIFY2(widget->hasFocus(), name);
+            const QString typed = QString::asprintf("08%02d", ++minute);
+            QTest::keyClicks(widget, typed);
+            QVERIFY2(content().conversion().isConverting(), name);
+            QCOMPARE(shownInFirstCity(), QString::asprintf("08:%02d", minute));
+            QVERIFY2(widget->hasFocus(), name);
+        }
+        // Four digits each time, so every entry started afresh; Backspace takes them back.
+        QTest::keyClick(hourButtons[1], Qt::Key_Backspace);  // "080" is no time
+        QCOMPARE(shownInFirstCity(), QString::asprintf("08:%02d", minute));
+        QTest::keyClick(hourButtons[1], Qt::Key_Backspace);
+        QCOMPARE(shownInFirstCity(), u"08:00"_qs);
+
+        // The date-time field keeps digits typed into it; Ctrl+digit is nobody's time.
+        auto* field = bar->findChild<QDateTimeEdit*>();
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(field, u"1234"_qs);
+        QCOMPARE(shownInFirstCity(), u"08:00"_qs);
+        content().setFocus();
+        QTest::keyClick(&content(), Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(shownInFirstCity(), u"08:00"_qs);
     }
 
     void menuCommandsFollowTheWindow() {
