@@ -177,6 +177,9 @@ void TimeConverterBar::refreshEditor() {
         const QLocale locale(localeName);
         dateTime_->setLocale(locale);
         dateTime_->setDisplayFormat(editorFormat(localeName));
+        // The editor measures its text once and keeps that width through a new format (one
+        // with a day period was cut off); setting the range again has it measure anew.
+        dateTime_->setDateTimeRange(dateTime_->minimumDateTime(), dateTime_->maximumDateTime());
     }
     // Setting an equal value would still disturb a field the user is typing into.
     const QDateTime value = editorValue(state_.enteredWallClock());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -333,6 +334,47 @@ private Q_SLOTS:
         QTest::keyClicks(&content(), u"130"_qs);
         QCOMPARE(shownInFirstCity(), u"01:30"_qs);
         screenshot(u"converting-fall-back"_qs);
+    }
+
+    // Qt measures the editor once: a longer format than its first (the process locale's, or
+    // before a switch to the 12-hour clock) was cut off.
+    void timeEditorShowsItsWholeText() {
+        // Qt's first format for the editor is that of the process's locale.
+        QLocale::setDefault(QLocale(u"en_US"_qs));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        const struct {
+            QString locale;
+            const char* shown;
+        } cases[]{
+            {u"en_GB"_qs, "11/06/2025 09:30"},
+            {u"de_DE"_qs, "11.06.2025 09:30"},
+            {u"ja_JP"_qs, "2025/06/11 9:30"},
+            {SystemContext::withHourCycle(u"en_US"_qs, SystemContext::HourCycle::h23), "6/11/2025 9:30"},
+            {u"en_US"_qs, "6/11/2025 9:30 AM"},
+        };
+        auto* field = content().converterBar()->findChild<QDateTimeEdit*>();
+        auto* text = field->findChild<QLineEdit*>();
+        for (const auto& c : cases) {
+            context->locale_ = c.locale;
+            content().stopConverting();
+            QTest::keyClicks(&content(), u"0930"_qs);
+            for (const QSize size :
+                 {MainWindow::kDefaultSize, QSize(MainWindow::kMinimumContentSize.width(), 560)}) {
+                app->mainWindow().resize(size);
+                QTRY_COMPARE(app->mainWindow().size(), size);
+                QCOMPARE(text->text(), QString::fromUtf8(c.shown));
+                // As wide as an editor made for this format asks to be.
+                QDateTimeEdit fresh;
+                fresh.setLocale(field->locale());
+                fresh.setDisplayFormat(field->displayFormat());
+                QTRY_VERIFY2(field->width() >= fresh.sizeHint().width(), qPrintable(c.locale));
+                QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) < text->width(),
+                         qPrintable(c.locale));
+            }
+            screenshot(u"time-editor-"_qs + c.locale.section(u'@', 0, 0) +
+                       (c.locale.contains(u'@') ? u"-24h"_qs : QString()));
+        }
     }
 
     void darkAppearanceAppliesAtOnce() {
