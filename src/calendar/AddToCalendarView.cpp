@@ -113,6 +113,7 @@ AddToCalendarView::AddToCalendarView(EventDraft draft, QList<City> cities, Calen
         if (opened_) chooseDefaultCalendar();
         refresh();
     });
+    connect(&service_, &CalendarService::storeStatusChanged, this, &AddToCalendarView::refresh);
 
     rebuildCalendarPicker();
     refreshTimeZonePicker();
@@ -190,9 +191,12 @@ QWidget* AddToCalendarView::buildForm() {
     calendarPicker_->setModel(new QStandardItemModel(calendarPicker_));
     noCalendars_ = new QLabel(tr("No editable calendars"));
     setTextColor(noCalendars_, TextStyles::secondary(palette()));
+    loading_ = new QLabel(tr("Loading Calendars\u2026"));
+    setTextColor(loading_, TextStyles::secondary(palette()));
     calendarRowLayout->addWidget(allowAccess_);
     calendarRowLayout->addWidget(calendarPicker_, 1);
     calendarRowLayout->addWidget(noCalendars_);
+    calendarRowLayout->addWidget(loading_);
     calendarRowLayout->addStretch(0);
     calendarSection_->addRow(tr("Calendar"), calendarRow_);
 
@@ -211,6 +215,26 @@ QWidget* AddToCalendarView::buildForm() {
     privacy_->setAutoDefault(false);
     deniedStack->addWidget(privacy_, 0, Qt::AlignLeading);
     calendarSection_->addRow(denied_);
+
+    // An allowed store that does not answer is no matter of access: its own words, and a retry.
+    unreachable_ = new QWidget;
+    auto* unreachableStack = new QVBoxLayout(unreachable_);
+    unreachableStack->setContentsMargins(0, 0, 0, 0);
+    unreachableStack->setSpacing(6);
+    auto* unreachableLine = new QHBoxLayout;
+    unreachableLine->addWidget(symbolLabel(CalendarSymbols::calendar(CalendarSymbols::Badge::exclamationmark,
+                                                                     palette().color(QPalette::WindowText)),
+                                           18, unreachable_),
+                               0, Qt::AlignTop);
+    unreachableText_ = new QLabel;
+    unreachableText_->setWordWrap(true);
+    unreachableText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    unreachableLine->addWidget(unreachableText_, 1);
+    unreachableStack->addLayout(unreachableLine);
+    tryAgain_ = new QPushButton(tr("Try Again"));
+    tryAgain_->setAutoDefault(false);
+    unreachableStack->addWidget(tryAgain_, 0, Qt::AlignLeading);
+    calendarSection_->addRow(unreachable_);
 
     alert_ = new QComboBox;
     for (EventDraft::Alert a : EventDraft::Alert::allCases()) alert_->addItem(a.title(), a.rawValue());
@@ -301,6 +325,7 @@ QWidget* AddToCalendarView::buildForm() {
     });
     connect(allowAccess_, &QPushButton::clicked, this, [this] { service_.requestAccess(); });
     connect(privacy_, &QPushButton::clicked, this, [this] { service_.openPrivacySettings(); });
+    connect(tryAgain_, &QPushButton::clicked, this, &AddToCalendarView::runOpeningTask);
     connect(calendarPicker_, &QComboBox::activated, this, [this](int index) {
         const QVariant id = calendarPicker_->itemData(index, kCalendarIdRole);
         if (id.isValid()) calendarID_ = id.toString();
@@ -364,10 +389,7 @@ void AddToCalendarView::showEvent(QShowEvent* event) {
 }
 
 void AddToCalendarView::runOpeningTask() {
-    if (service_.access() != CalendarService::Access::notDetermined) {
-        chooseDefaultCalendar();
-        return;
-    }
+    // Asks when never asked; connects to the store, which the app leaves alone until now.
     QPointer<AddToCalendarView> self(this);
     service_.requestAccess([self] {
         if (self) self->chooseDefaultCalendar();
@@ -396,6 +418,9 @@ AddToCalendarView::CalendarRow AddToCalendarView::calendarRow() const {
         case CalendarService::Access::notDetermined:
             return CalendarRow::askAccess;
         case CalendarService::Access::granted:
+            // "No editable calendars" only once the store has said so.
+            if (service_.isLoading()) return CalendarRow::loading;
+            if (!service_.storeProblem().isEmpty()) return CalendarRow::unreachable;
             return service_.calendars().isEmpty() ? CalendarRow::noCalendars : CalendarRow::picker;
         case CalendarService::Access::denied:
             break;
@@ -439,6 +464,7 @@ void AddToCalendarView::refresh() {
     errorText_->setText(errorText);
     errorText_->setToolTip(errorText);
     add_->setEnabled(canSave() && !saving_);
+    cancel_->setEnabled(!saving_);
     updating_ = wasUpdating;
 }
 
@@ -519,11 +545,17 @@ void AddToCalendarView::rebuildCalendarPicker() {
 
 void AddToCalendarView::refreshCalendarRow() {
     const CalendarRow row = calendarRow();
-    calendarSection_->setRowVisible(calendarRow_, row != CalendarRow::denied);
+    calendarSection_->setRowVisible(calendarRow_,
+                                    row != CalendarRow::denied && row != CalendarRow::unreachable);
     calendarSection_->setRowVisible(denied_, row == CalendarRow::denied);
+    calendarSection_->setRowVisible(unreachable_, row == CalendarRow::unreachable);
     allowAccess_->setVisible(row == CalendarRow::askAccess);
     calendarPicker_->setVisible(row == CalendarRow::picker);
     noCalendars_->setVisible(row == CalendarRow::noCalendars);
+    loading_->setVisible(row == CalendarRow::loading);
+    if (row == CalendarRow::unreachable)
+        unreachableText_->setText(
+            tr("The calendar store cannot be reached: %1").arg(service_.storeProblem()));
     const int index = calendarID_ ? calendarPicker_->findData(*calendarID_, kCalendarIdRole) : -1;
     if (calendarPicker_->currentIndex() != index) calendarPicker_->setCurrentIndex(index);
 }
@@ -554,6 +586,10 @@ void AddToCalendarView::save() {
         }
         self->refresh();
     });
+}
+
+void AddToCalendarView::reject() {
+    if (!saving_) QDialog::reject();
 }
 
 void AddToCalendarView::showConfirmation(const QString& calendarTitle) {

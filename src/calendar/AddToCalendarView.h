@@ -34,7 +34,7 @@ public:
     static constexpr int kWidth = 500;
     static constexpr int kFormMinimumHeight = 520;
 
-    enum class CalendarRow { askAccess, picker, noCalendars, denied };
+    enum class CalendarRow { askAccess, loading, picker, noCalendars, unreachable, denied };
 
     AddToCalendarView(EventDraft draft, QList<City> cities, CalendarService& service,
                       QWidget* parent = nullptr);
@@ -70,6 +70,10 @@ public:
     QPushButton* allowAccessButton() const { return allowAccess_; }
     QComboBox* calendarPicker() const { return calendarPicker_; }
     QLabel* noCalendarsLabel() const { return noCalendars_; }
+    QLabel* loadingLabel() const { return loading_; }
+    QWidget* unreachableMessage() const { return unreachable_; }
+    QLabel* unreachableLabel() const { return unreachableText_; }
+    QPushButton* tryAgainButton() const { return tryAgain_; }
     QWidget* deniedMessage() const { return denied_; }
     QPushButton* privacySettingsButton() const { return privacy_; }
     QComboBox* alertPicker() const { return alert_; }
@@ -85,6 +89,9 @@ public:
     QLabel* confirmationText() const { return confirmationText_; }
     QPushButton* openCalendarButton() const { return openCalendar_; }
     QPushButton* doneButton() const { return done_; }
+
+    // Not while an event is being written: closing then would hide whether it was added.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -137,6 +144,10 @@ private:
     QPushButton* allowAccess_;
     QComboBox* calendarPicker_;
     QLabel* noCalendars_;
+    QLabel* loading_;
+    QWidget* unreachable_;
+    QLabel* unreachableText_;
+    QPushButton* tryAgain_;
     QWidget* denied_;
     QPushButton* privacy_;
     QComboBox* alert_;

@@ -46,7 +46,10 @@ CalendarAccessDialog::CalendarAccessDialog(CalendarService& service, QWidget* pa
         if (on != service_.isAccessAllowed()) service_.setAccessAllowed(on);
     });
     connect(&service_, &CalendarService::accessChanged, this, &CalendarAccessDialog::refresh);
+    connect(&service_, &CalendarService::storeStatusChanged, this, &CalendarAccessDialog::refresh);
     connect(&service_, &QObject::destroyed, this, &QObject::deleteLater);
+    // Whether the store answers is part of what this dialog tells.
+    service_.openStore();
     refresh();
 }
 

@@ -14,10 +14,7 @@ namespace horlune {
 CalendarService::CalendarService(CalendarAccessRecord record, QObject* parent)
     : QObject(parent), record_(std::move(record)) {
     connect(&store_, &CalendarStore::changed, this, &CalendarService::storeChanged);
-    // Nothing touches the store before the person allowed it.
-    if (isAccessAllowed()) store_.open();
     access_ = currentAccess();
-    refreshCalendars();
 }
 
 CalendarService::~CalendarService() {
@@ -38,7 +35,18 @@ CalendarService::Access CalendarService::currentAccess() const {
         case CalendarAccessRecord::Answer::allowed:
             break;
     }
-    return store_.state() == CalendarStore::State::unreachable ? Access::denied : Access::granted;
+    return Access::granted;
+}
+
+bool CalendarService::isLoading() const {
+    const CalendarStore::State state = store_.state();
+    return isAccessAllowed() &&
+           (state == CalendarStore::State::closed || state == CalendarStore::State::opening);
+}
+
+void CalendarService::openStore() {
+    // Nothing touches the store before the person allowed it.
+    if (isAccessAllowed()) store_.open();
 }
 
 QString CalendarService::storeProblem() const {
@@ -73,10 +81,11 @@ void CalendarService::refreshCalendars() {
 void CalendarService::storeChanged() {
     if (requesting_ && !asking_ && store_.state() != CalendarStore::State::opening) {
         finishRequests();
-        return;
+    } else {
+        setAccess(currentAccess());
+        refreshCalendars();
     }
-    setAccess(currentAccess());
-    refreshCalendars();
+    Q_EMIT storeStatusChanged();
 }
 
 void CalendarService::requestAccess(std::function<void()> done) {
@@ -99,13 +108,11 @@ void CalendarService::requestAccess(std::function<void()> done) {
 }
 
 void CalendarService::continueRequest() {
-    if (isAccessAllowed()) {
-        store_.open();
-        // Finished by the store's notice once it has answered.
-        if (store_.state() == CalendarStore::State::opening) {
-            setAccess(currentAccess());
-            return;
-        }
+    openStore();
+    // Finished by the store's notice once it has answered.
+    if (isAccessAllowed() && store_.state() == CalendarStore::State::opening) {
+        setAccess(currentAccess());
+        return;
     }
     finishRequests();
 }
@@ -121,9 +128,10 @@ void CalendarService::finishRequests() {
 void CalendarService::setAccessAllowed(bool allowed) {
     record_.setAnswer(allowed ? CalendarAccessRecord::Answer::allowed
                               : CalendarAccessRecord::Answer::refused);
-    if (allowed) store_.open();
+    openStore();
     setAccess(currentAccess());
     refreshCalendars();
+    Q_EMIT storeStatusChanged();
 }
 
 std::optional<QString> CalendarService::defaultCalendarID() const {

@@ -34,11 +34,12 @@ public:
         bool operator==(const CalendarGroup&) const = default;
     };
 
-    // Reads the recorded answer and, when it allows, starts connecting to the store.
+    // Reads the recorded answer. The store is connected on first need (openStore,
+    // requestAccess), not here: a start never pays for it.
     explicit CalendarService(CalendarAccessRecord record, QObject* parent = nullptr);
     ~CalendarService() override;
 
-    // Granted needs both the person's "Allow" and a reachable store.
+    // The person's answer; whether the store answers is isLoading() and storeProblem().
     Access access() const { return access_; }
     // Calendars that take new events, by title in the locale's order; empty unless granted.
     const QList<Calendar>& calendars() const { return calendars_; }
@@ -58,8 +59,12 @@ public:
     // The calendar-access dialog's switch; takes effect at once.
     void setAccessAllowed(bool allowed);
     bool isAccessAllowed() const;
-    // Why allowed access is not granted, in the store's words; empty when it is not so.
+    // Access is allowed and the store has not answered yet (or was not asked yet).
+    bool isLoading() const;
+    // Why the allowed store cannot be reached, in the store's words; empty when it can.
     QString storeProblem() const;
+    // Connects to the store when access is allowed, or tries again after it was unreachable.
+    void openStore();
 
     void setAccessPrompt(AccessPrompt prompt) { prompt_ = std::move(prompt); }
     void setPrivacySettingsOpener(std::function<void()> opener) { opener_ = std::move(opener); }
@@ -80,6 +85,8 @@ public:
 Q_SIGNALS:
     void accessChanged();
     void calendarsChanged();
+    // isLoading() or storeProblem() may have changed.
+    void storeStatusChanged();
 
 private:
     void storeChanged();

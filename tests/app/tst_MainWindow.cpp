@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -15,11 +16,13 @@
 #include "app/ClockCommands.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
+#include "calendar/CalendarService.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
 #include "conversion/TimeConverterBar.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "platform/CalendarAccessRecord.h"
 #include "platform/GregorianCalendar.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
@@ -114,6 +117,21 @@ private Q_SLOTS:
         app->mainWindow().repaint();
         QTest::qWait(20);
         QCOMPARE(drawn.count(), 1);
+    }
+
+    // The calendar store and its forty libraries wait for the first sheet, whatever was allowed.
+    void aReturningUserStartsWithoutTheCalendarStore() {
+        CalendarAccessRecord::besidePreferences(*prefs->store)
+            .setAnswer(CalendarAccessRecord::Answer::allowed);
+        start({u"New York"_qs, u"London"_qs});
+        QTest::qWait(100);
+        QCOMPARE(app->calendarService().access(), CalendarService::Access::granted);
+        QCOMPARE(app->calendarService().store().state(), CalendarStore::State::closed);
+        QFile maps(u"/proc/self/maps"_qs);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("horlune-calendar"));
+        QVERIFY(!mapped.contains("libecal"));
     }
 
     void typingConvertsAndEscapeReturns() {

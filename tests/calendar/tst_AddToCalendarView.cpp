@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "platform/GregorianCalendar.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
 
 using namespace horlune;
 
@@ -109,6 +111,28 @@ private Q_SLOTS:
         QVERIFY(!view->addButton()->isEnabled());
         QTest::mouseClick(view->privacySettingsButton(), Qt::LeftButton);
         QCOMPARE(privacyOpened, 1);
+    }
+
+    // An allowed store that cannot be reached is no matter of access: the sheet says what the
+    // store said and offers to try again.
+    void anUnreachableStoreIsToldInItsOwnWords() {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(dir->filePath(u"no-bus"_qs)));
+        startService(CalendarAccessRecord::Answer::allowed);
+        auto view = open(tokyoMorning());
+        using Row = AddToCalendarView::CalendarRow;
+        QVERIFY(QTest::qWaitFor([&] { return view->calendarRow() == Row::unreachable; }, 10000));
+        QVERIFY(view->unreachableMessage()->isVisible());
+        QVERIFY(view->unreachableLabel()->text().startsWith(u"The calendar store cannot be reached: "_qs));
+        QVERIFY(!view->deniedMessage()->isVisible());
+        QVERIFY(!view->noCalendarsLabel()->isVisible());
+        QVERIFY(!view->addButton()->isEnabled());
+        QVERIFY(test::saveScreenshot(view.get(), u"add-to-calendar-unreachable"_qs));
+        QTest::mouseClick(view->tryAgainButton(), Qt::LeftButton);
+        QCOMPARE(view->calendarRow(), Row::loading);
+        QVERIFY(QTest::qWaitFor([&] { return view->calendarRow() == Row::unreachable; }, 10000));
+        QCOMPARE(asked, 0);
     }
 
     void timeZonePickerOffersTheDraftCityFirst_data() {

@@ -126,8 +126,13 @@ protected:
         CalendarAccessRecord r = record();
         r.setAnswer(CalendarAccessRecord::Answer::allowed);
         service = std::make_unique<CalendarService>(r);
+        // Connected on first need only.
+        ASSERT_EQ(service->store().state(), CalendarStore::State::closed);
+        ASSERT_TRUE(service->isLoading());
+        service->openStore();
         ASSERT_TRUE(QTest::qWaitFor([&] { return service->store().state() == CalendarStore::State::open; },
                                     kPatience));
+        ASSERT_FALSE(service->isLoading());
     }
 
     bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kPatience); }
@@ -530,15 +535,21 @@ TEST_F(CalendarStoreService, RevokingAndAllowingAgainTakeEffectAtOnce) {
     ASSERT_TRUE(waitFor([&] { return service->calendars().size() == 1; }));
 }
 
-// Runs itself again with a bus address that leads nowhere: the store is unreachable.
-TEST_F(CalendarStoreService, NoStoreMeansNoAccessAndSavingSaysSo) {
+// Runs itself again with a bus address that leads nowhere: the store is unreachable. That is
+// the store's problem, told in its words, not a matter of access.
+TEST_F(CalendarStoreService, NoStoreIsToldAsSuchAndSavingSaysSo) {
     if (qEnvironmentVariableIsSet("HORLUNE_NO_STORE")) {
         CalendarAccessRecord r = record();
         r.setAnswer(CalendarAccessRecord::Answer::allowed);
         service = std::make_unique<CalendarService>(r);
-        ASSERT_TRUE(waitFor([&] { return service->store().state() == CalendarStore::State::unreachable; }));
-        EXPECT_EQ(service->access(), CalendarService::Access::denied);
+        int done = 0;
+        service->requestAccess([&] { ++done; });
+        ASSERT_TRUE(waitFor([&] { return done == 1; }));
+        EXPECT_EQ(service->store().state(), CalendarStore::State::unreachable);
+        EXPECT_EQ(service->access(), CalendarService::Access::granted);
+        EXPECT_FALSE(service->isLoading());
         EXPECT_FALSE(service->storeProblem().isEmpty());
+        EXPECT_TRUE(service->calendars().isEmpty());
         const auto result = save(EventDraft(0, builtIn(QStringLiteral("London"))), kPersonal);
         ASSERT_TRUE(std::holds_alternative<CalendarService::SaveError>(result));
         EXPECT_EQ(std::get<CalendarService::SaveError>(result).message,
@@ -553,7 +564,7 @@ TEST_F(CalendarStoreService, NoStoreMeansNoAccessAndSavingSaysSo) {
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CalendarStoreService.NoStoreMeansNoAccessAndSavingSaysSo")});
+                {QStringLiteral("--gtest_filter=CalendarStoreService.NoStoreIsToldAsSuchAndSavingSaysSo")});
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitCode(), 0);
 }

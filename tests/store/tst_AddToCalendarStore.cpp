@@ -108,8 +108,18 @@ private Q_SLOTS:
         auto view = open(draft());
         QCOMPARE(asked, 1);
         QCOMPARE(view->calendarRow(), AddToCalendarView::CalendarRow::askAccess);
+        // Every row the sheet shows on the way, after its own refresh.
+        QList<AddToCalendarView::CalendarRow> rows;
+        const auto sample = [&] {
+            if (rows.isEmpty() || rows.last() != view->calendarRow()) rows << view->calendarRow();
+        };
+        for (auto signal : {&CalendarService::accessChanged, &CalendarService::calendarsChanged,
+                            &CalendarService::storeStatusChanged})
+            connect(service.get(), signal, view.get(), sample);
         pendingAnswer(true);
         QVERIFY(QTest::qWaitFor([&] { return view->calendarID().has_value(); }, kPatience));
+        using Row = AddToCalendarView::CalendarRow;
+        QCOMPARE(rows, (QList<Row>{Row::loading, Row::picker}));
         QCOMPARE(*view->calendarID(), QStringLiteral("system-calendar"));
         QCOMPARE(view->calendarRow(), AddToCalendarView::CalendarRow::picker);
         QVERIFY(view->calendarPicker()->isVisible());
@@ -119,6 +129,26 @@ private Q_SLOTS:
         QVERIFY(!view->calendarPicker()->itemIcon(1).isNull());
         QVERIFY(view->addButton()->isEnabled());
         QCOMPARE(asked, 1);
+    }
+
+    // A returning user's start leaves the store alone; the sheet connects and says it is loading.
+    void anAllowedStoreIsConnectedWhenTheSheetOpens() {
+        startService(CalendarAccessRecord::Answer::allowed);
+        QCOMPARE(service->store().state(), CalendarStore::State::closed);
+        QCOMPARE(service->access(), CalendarService::Access::granted);
+        AddToCalendarView view(draft(), cities, *service);
+        QCOMPARE(view.calendarRow(), AddToCalendarView::CalendarRow::loading);
+        QVERIFY(!view.loadingLabel()->isHidden());
+        QCOMPARE(view.loadingLabel()->text(), QStringLiteral("Loading Calendars\u2026"));
+        QVERIFY(view.noCalendarsLabel()->isHidden());
+        QVERIFY(!view.addButton()->isEnabled());
+        QCOMPARE(service->store().state(), CalendarStore::State::closed);
+        view.show();
+        QVERIFY(QTest::qWaitFor([&] { return view.calendarID().has_value(); }, kPatience));
+        QCOMPARE(view.calendarRow(), AddToCalendarView::CalendarRow::picker);
+        QVERIFY(view.loadingLabel()->isHidden());
+        QVERIFY(view.addButton()->isEnabled());
+        QCOMPARE(asked, 0);
     }
 
     void refusingShowsTheDeniedRow() {
@@ -182,6 +212,12 @@ private Q_SLOTS:
         });
         view->titleField()->setText(QStringLiteral("   "));
         QTest::keyClick(view->titleField(), Qt::Key_Return);
+        // While the store writes, the sheet waits for its answer: no closing it unseen.
+        QVERIFY(view->isSaving());
+        QVERIFY(!view->cancelButton()->isEnabled());
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        view->close();
+        QVERIFY(view->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return view->savedCalendarTitle().has_value(); }, kPatience));
         QCOMPARE(*view->savedCalendarTitle(), QStringLiteral("Personal"));
         QVERIFY(view->confirmation()->isVisible());
