@@ -85,7 +85,13 @@ City City::localCity(const TimeZone& zone) {
         }
         return *derived;
     }
-    return City(zone.genericName(SystemContext::current().localeName()).value_or(id), QString(), id);
+    // A zone of no place and no generic name still reads by its offset ("GMT+03:00"): its
+    // identifier would read the sign the wrong way round (Etc/GMT-3).
+    const QString locale = SystemContext::current().localeName();
+    std::optional<QString> name = zone.genericName(locale);
+    if (!name) name = zone.locationName(locale);
+    if (!name) name = zone.gmtName(SystemContext::current().now(), locale);
+    return City(name->isEmpty() ? id : *name, QString(), id);
 }
 
 QList<City> City::makeAllPlaces(const QStringList& identifiers, const QString& locale) {

@@ -29,7 +29,9 @@ QList<TimeZoneCatalog::Entry> TimeZoneCatalog::genericNameEntries(const TimeZone
     for (const QString& id : identifiers) {
         const auto zone = db.zone(id);
         if (!zone) continue;
-        const auto name = zone->genericName(locale);
+        // Zones of no metazone are known by their place ("United Kingdom Time").
+        auto name = zone->genericName(locale);
+        if (!name) name = zone->locationName(locale);
         if (!name || name->startsWith(QLatin1String("GMT")) || name->startsWith(QLatin1String("UTC")))
             continue;
         auto it = groupIndex.find(*name);

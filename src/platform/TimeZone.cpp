@@ -15,6 +15,17 @@
 #include "TimeZoneImpl.h"
 
 namespace horlune {
+namespace {
+
+icu::TimeZoneFormat* zoneFormat(const QString& locale) {
+    thread_local std::unordered_map<QString, std::unique_ptr<icu::TimeZoneFormat>> formats;
+    auto& fmt = formats[locale];
+    UErrorCode st = U_ZERO_ERROR;
+    if (!fmt) fmt.reset(icu::TimeZoneFormat::createInstance(icuLocale(locale), st));
+    return fmt && U_SUCCESS(st) ? fmt.get() : nullptr;
+}
+
+}  // namespace
 
 TimeZone::TimeZone(std::shared_ptr<const Impl> impl) : d_(std::move(impl)) {}
 
@@ -30,15 +41,35 @@ int TimeZone::secondsFromUTC(Instant t) const {
 }
 
 std::optional<QString> TimeZone::abbreviation(Instant t, const QString& locale) const {
-    thread_local std::unordered_map<QString, std::unique_ptr<icu::TimeZoneFormat>> formats;
-    auto& fmt = formats[locale];
-    UErrorCode st = U_ZERO_ERROR;
-    if (!fmt) fmt.reset(icu::TimeZoneFormat::createInstance(icuLocale(locale), st));
-    if (!fmt || U_FAILURE(st)) return std::nullopt;
+    icu::TimeZoneFormat* fmt = zoneFormat(locale);
+    if (!fmt) return std::nullopt;
     icu::UnicodeString name;
     fmt->format(UTZFMT_STYLE_SPECIFIC_SHORT, d_->namedZone(), toUDate(t), name);
     if (name.isEmpty()) return std::nullopt;
     return fromIcu(name);
+}
+
+std::optional<QString> TimeZone::locationName(const QString& locale) const {
+    // ICU would fall back to the offset form for a zone of no country ("001").
+    char region[4] = {};
+    UErrorCode st = U_ZERO_ERROR;
+    icu::TimeZone::getRegion(toIcu(d_->identifier), region, sizeof region, st);
+    icu::TimeZoneFormat* fmt = zoneFormat(locale);
+    if (U_FAILURE(st) || qstrcmp(region, "001") == 0 || !fmt) return std::nullopt;
+    // A place's name holds whatever rules the zone follows: the zone itself, not namedZone().
+    icu::UnicodeString name;
+    fmt->format(UTZFMT_STYLE_GENERIC_LOCATION, *d_->zone, toUDate(SystemContext::current().now()), name);
+    if (name.isEmpty()) return std::nullopt;
+    return fromIcu(name);
+}
+
+QString TimeZone::gmtName(Instant t, const QString& locale) const {
+    icu::TimeZoneFormat* fmt = zoneFormat(locale);
+    if (!fmt) return {};
+    UErrorCode st = U_ZERO_ERROR;
+    icu::UnicodeString name;
+    fmt->formatOffsetLocalizedGMT(secondsFromUTC(t) * 1000, name, st);
+    return U_SUCCESS(st) ? fromIcu(name) : QString();
 }
 
 std::optional<QString> TimeZone::genericName(const QString& locale) const {

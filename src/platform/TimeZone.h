@@ -24,6 +24,11 @@ public:
     std::optional<QString> abbreviation(Instant t, const QString& locale) const;
     // Daylight-neutral localized name ("Mountain Time"); absent when the locale data has none.
     std::optional<QString> genericName(const QString& locale) const;
+    // The name of the zone's place ("United Kingdom Time", "Ojinaga Time"); absent for a zone
+    // of no country (Etc/GMT-3, UTC).
+    std::optional<QString> locationName(const QString& locale) const;
+    // The localized offset form at the instant ("GMT+03:00", "GMT").
+    QString gmtName(Instant t, const QString& locale) const;
 
     const Impl& impl() const { return *d_; }
 

@@ -128,7 +128,9 @@ TEST(City, LocalCity) {
         {u"America/Sao_Paulo"_qs, u"Sao Paulo"_qs, u"America"_qs},            // built-in is São Paulo
         {u"UTC"_qs, u"Coordinated Universal Time"_qs, u""_qs},
         {u"EST5EDT"_qs, u"Eastern Time"_qs, u""_qs},
-        {u"Etc/GMT+7"_qs, u"Etc/GMT+7"_qs, u""_qs},  // no name: the identifier
+        {u"Etc/GMT+7"_qs, u"GMT-07:00"_qs, u""_qs},  // no name: its offset, not the inverted identifier
+        {u"Etc/GMT-3"_qs, u"GMT+03:00"_qs, u""_qs},
+        {u"GB"_qs, u"United Kingdom Time"_qs, u""_qs},  // no metazone: its place
     };
     for (const Case& c : cases) {
         const auto zone = TimeZoneDatabase::shared().zone(c.id);

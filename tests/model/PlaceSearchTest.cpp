@@ -81,6 +81,10 @@ TEST_F(PlaceSearchTest, SearchZones) {
         {u"america/denver"_qs, {u"Mountain Time"_qs}, {u"Pacific Time"_qs}},
         {u"z"_qs, {u"UTC"_qs}, {u"UTC+5"_qs}},
         {u"ist"_qs, {u"India Standard Time"_qs}, {}},
+        {u"bst"_qs, {u"United Kingdom Time"_qs}, {}},
+        {u"united kingdom"_qs, {u"United Kingdom Time"_qs}, {}},
+        {u"ireland"_qs, {u"Ireland Time"_qs}, {}},
+        {u"turkey"_qs, {u"Turkey Time"_qs}, {}},
     };
     for (const Case& c : cases) {
         const QStringList found = names(PlaceSearch::searchZones(c.query, entries));

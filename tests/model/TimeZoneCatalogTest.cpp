@@ -55,12 +55,19 @@ TEST(TimeZoneCatalog, GenericEntriesGroupAndPickARepresentative) {
     const auto entries = TimeZoneCatalog::genericNameEntries(
         db,
         {u"America/Phoenix"_qs, u"America/Denver"_qs, u"America/Boise"_qs, u"Europe/Berlin"_qs,
-         u"Etc/GMT+7"_qs, u"Europe/Warsaw"_qs, u"No/Such_Zone"_qs, u"Asia/Kolkata"_qs},
+         u"Etc/GMT+7"_qs, u"Europe/Warsaw"_qs, u"No/Such_Zone"_qs, u"Asia/Kolkata"_qs, u"Europe/London"_qs,
+         u"Europe/Istanbul"_qs},
         u"en_US"_qs);
     QStringList names;
     for (const auto& e : entries) names << e.city.name;
-    EXPECT_EQ(names,
-              (QStringList{u"Central European Time"_qs, u"India Standard Time"_qs, u"Mountain Time"_qs}));
+    // London and Istanbul have no metazone of their own: they go by their place.
+    EXPECT_EQ(names, (QStringList{u"Central European Time"_qs, u"India Standard Time"_qs, u"Mountain Time"_qs,
+                                  u"Turkey Time"_qs, u"United Kingdom Time"_qs}));
+    const auto* uk = findEntry(entries, u"United Kingdom Time"_qs);
+    ASSERT_TRUE(uk);
+    EXPECT_EQ(uk->city,
+              City(u"United Kingdom Time"_qs, u"Time zone \u00b7 e.g. London"_qs, u"Europe/London"_qs));
+    EXPECT_EQ(uk->keywords, (QStringList{u"BST"_qs, u"Europe/London"_qs}));
 
     const auto* mountain = findEntry(entries, u"Mountain Time"_qs);
     ASSERT_TRUE(mountain);
