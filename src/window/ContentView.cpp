@@ -14,6 +14,7 @@
 #include "HistoryView.h"
 #include "RenameCityDialog.h"
 #include "app/ClockActionButtons.h"
+#include "app/MenuText.h"
 #include "app/SpringEasing.h"
 #include "app/TickSource.h"
 #include "app/TickSubscription.h"
@@ -262,7 +263,7 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     const auto& cities = store_.cities();
     const bool grid = clocksArea_->currentWidget() == grid_;
     auto* menu = new QMenu(this);
-    menu->addAction(tr("Convert Time from %1").arg(c.displayName()), this, [this, c] {
+    menu->addAction(tr("Convert Time from %1").arg(menuLiteral(c.displayName())), this, [this, c] {
         if (conversion_->isConverting())
             conversion_->selectReference(c);
         else
@@ -271,7 +272,7 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     menu->addSeparator();
     menu->addAction(tr("Rename\u2026"), this, [this, c] { beginRename(c); });
     if (c.customName)
-        menu->addAction(tr("Use Original Name (%1)").arg(c.name), this,
+        menu->addAction(tr("Use Original Name (%1)").arg(menuLiteral(c.name)), this,
                         [this, c] { store_.rename(c, QString()); });
     menu->addSeparator();
     QAction* back =
@@ -281,8 +282,8 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     back->setEnabled(cities.first().id() != c.id());
     forward->setEnabled(cities.last().id() != c.id());
     menu->addSeparator();
-    QAction* remove =
-        menu->addAction(tr("Remove %1").arg(c.displayName()), this, [this, c] { store_.remove(c); });
+    QAction* remove = menu->addAction(tr("Remove %1").arg(menuLiteral(c.displayName())), this,
+                                      [this, c] { store_.remove(c); });
     remove->setProperty("destructive", true);
     return menu;
 }

@@ -264,6 +264,17 @@ private Q_SLOTS:
                               u"Use Original Name (Tokyo)"_qs, u"-"_qs, u"Move Left"_qs,
                               u"Move Right (off)"_qs, u"-"_qs, u"Remove HQ"_qs}));
 
+        {
+            // What the menu shows, mnemonics taken out: a name's "&" stays.
+            app->store().rename(builtIn(u"London"_qs), u"R&D"_qs);
+            std::unique_ptr<QMenu> named(content().buildContextMenu(builtIn(u"London"_qs).id()));
+            QStringList shown;
+            for (QAction* a : named->actions())
+                if (a->text().contains(u"R&"_qs)) shown << a->iconText();
+            QCOMPARE(shown, (QStringList{u"Convert Time from R&D"_qs, u"Remove R&D"_qs}));
+            app->store().rename(builtIn(u"London"_qs), QString());
+        }
+
         findAction(first.get(), u"Move Right"_qs)->trigger();
         QCOMPARE(app->store().cities()[1].name, u"New York"_qs);
         findAction(last.get(), u"Use Original Name (Tokyo)"_qs)->trigger();
