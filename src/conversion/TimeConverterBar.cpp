@@ -18,6 +18,7 @@
 #include "ConversionState.h"
 #include "app/Symbols.h"
 #include "app/TextStyles.h"
+#include "app/WheelNeedsFocus.h"
 #include "clocks/ClockTexts.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
@@ -81,6 +82,8 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
     city_->setAccessibleName(tr("City"));
     city_->setToolTip(tr("The city whose local time you entered"));
     city_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    WheelNeedsFocus::apply(dateTime_);
+    WheelNeedsFocus::apply(city_);
     earlier_->setText(tr("Hour Earlier"));
     earlier_->setAccessibleName(earlier_->text());
     earlier_->setToolTip(tr("One hour earlier"));

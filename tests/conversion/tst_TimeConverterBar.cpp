@@ -249,6 +249,33 @@ private Q_SLOTS:
         QCOMPARE(f.shownTexts(), QStringList{u"in"_qs});
     }
 
+    // A wheel passing over the bar changes nothing; a focused control takes it.
+    void theWheelChangesOnlyAFocusedControl() {
+        Fixture f;
+        f.convert(utc(2025, 6, 11, 9, 15));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        const auto wheel = [](QWidget* w) {
+            const QPointF at(w->width() / 2.0, w->height() / 2.0);
+            QWheelEvent event(at, w->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // As the window system delivers it, which gives a wheel-focus control the focus.
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::sendEvent(w, &event);
+        };
+        for (QWidget* control : std::initializer_list<QWidget*>{f.combo(), f.edit()}) {
+            wheel(control);
+            QVERIFY(!control->hasFocus());
+            QCOMPARE(f.state->referenceCity()->id(), kNewYork.id());
+            QCOMPARE(f.state->enteredWallClock(), utc(2025, 6, 11, 9, 15));
+        }
+
+        f.combo()->setFocus();
+        wheel(f.combo());
+        QCOMPARE(f.state->referenceCity()->id(), kLondon.id());
+    }
+
     void comboListsTheStoreCitiesInOrder() {
         Fixture f;
         f.convert(utc(2025, 6, 11, 9, 15));
