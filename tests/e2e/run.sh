@@ -54,7 +54,7 @@ timeout 600 env -i \
     LANG=C.UTF-8 \
     GSETTINGS_BACKEND=memory \
     HORLUNE_PRIVATE_BUS="$T" \
-    dbus-run-session -- /usr/bin/python3 "$HERE/roads.py" --app "$APP" --artifacts "$ARTIFACTS" \
+    dbus-run-session -- /usr/bin/python3 -B "$HERE/roads.py" --app "$APP" --artifacts "$ARTIFACTS" \
     --scratch "$T" "$@"
 rc=$?
 set -e
