@@ -1,0 +1,686 @@
+"""Roads through the real app, driven only through the window system and read back as a screen
+reader, or another program reading the app's files, would. Run through run.sh, which gives them
+an X screen, a session bus and a home of their own."""
+
+from __future__ import annotations
+
+import argparse
+import datetime as dt
+import sys
+import time
+import unittest
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable
+from zoneinfo import ZoneInfo
+
+import pyatspi
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from desktop import (  # noqa: E402
+    App,
+    Desktop,
+    Element,
+    RoadFailure,
+    city,
+    clock_element,
+    clock_text,
+    clocks,
+    history_entry,
+    instant_from_2001,
+    new_profile,
+    plain,
+    pump_events,
+    read_tree,
+    recent_rows,
+    seconds_since_2001,
+    wait_until,
+)
+
+BINARY = ""
+DESKTOP: Desktop | None = None
+
+# The zones of every city the roads meet; a fresh profile in New York starts with the first four.
+ZONES = {
+    "New York": "America/New_York",
+    "Cupertino": "America/Los_Angeles",
+    "London": "Europe/London",
+    "Tokyo": "Asia/Tokyo",
+    "Sydney": "Australia/Sydney",
+    "Springfield": "America/Chicago",
+}
+NEW_YORK = city("New York", "United States", "America/New_York")
+LONDON = city("London", "United Kingdom", "Europe/London")
+TOKYO = city("Tokyo", "Japan", "Asia/Tokyo")
+SYDNEY = city("Sydney", "Australia", "Australia/Sydney")
+
+RECORD_WAIT = 10  # s: the app records after 1.5 s of no change; this only bounds the poll
+
+
+def now() -> dt.datetime:
+    return dt.datetime.now(dt.timezone.utc)
+
+
+def describe(window: Element | None) -> str:
+    if window is None:
+        return "no main window"
+    bar = window.find("spin button", "Time")
+    state = f"converter bar: {plain(bar.text)}" if bar else "converter bar: Showing the current time"
+    return "clocks: " + "; ".join(map(str, clocks(window))) + f"; {state}"
+
+
+def digits_for(hour: int, minute: int) -> str:
+    return f"{hour}{minute:02d}"
+
+
+def passed_through(digits: str) -> list[tuple[int, int]]:
+    """The times an entry reads as on its way to the whole of it: 930 passes 9:00 (93 is no
+    time). None of them is left alone long enough to be recorded."""
+    times = []
+    for n in range(1, len(digits)):
+        value = int(digits[:n])
+        hour, minute = (value, 0) if n <= 2 else (value // 100, value % 100)
+        if hour <= 23 and minute <= 59:
+            times.append((hour, minute))
+    return times
+
+
+def typed_time_apart_from(moments: list[tuple[dt.datetime, str]]) -> tuple[int, int]:
+    """9:30, unless a clock could already read it before anything is typed (the hour buttons
+    and the conversion start near now): then another time, so typing has to change something."""
+    for hour, minute in ((9, 30), (10, 45), (16, 15), (20, 5), (3, 20)):
+        clash = False
+        for moment, zone in moments:
+            local = moment.astimezone(ZoneInfo(zone))
+            for shift in (-1, 0, 1):
+                shown = local + dt.timedelta(hours=shift)
+                if abs((shown.hour * 60 + shown.minute) - (hour * 60 + minute)) < 5:
+                    clash = True
+        if not clash:
+            return hour, minute
+    raise AssertionError("no time to type is clear of the current ones")
+
+
+class Road(unittest.TestCase):
+    """Helpers shared by the roads: start an app on a fresh profile, read what it shows."""
+
+    maxDiff = None
+
+    @property
+    def desktop(self) -> Desktop:
+        return DESKTOP
+
+    def launch(self, name: str, profile=None, **seed) -> App:
+        if profile is None:
+            profile = new_profile(self.desktop, name)
+            if seed:
+                profile.seed(**seed)
+        return App(self.desktop, BINARY, profile, name)
+
+    def main(self, app: App) -> Element:
+        return wait_until("the main window", app.main_window)
+
+    def expect_conversion(self, app: App, reference: str, hour: int, minute: int, dates: set[dt.date]) -> dt.datetime:
+        """Waits until every clock shows the instant at which `reference` reads hour:minute on one
+        of `dates`, the reference clock saying so, and the converter bar showing that time in
+        that city. Returns the instant."""
+        candidates = []
+        for day in sorted(dates):
+            t = dt.datetime(day.year, day.month, day.day, hour, minute, tzinfo=ZoneInfo(ZONES[reference]))
+            candidates.append(t.astimezone(dt.timezone.utc))
+
+        def shown():
+            window = app.main_window()
+            if window is None:
+                return None
+            readings = clocks(window)
+            if not readings:
+                return None
+            references = [c.city for c in readings if c.relation == "Entered time"]
+            if references != [reference]:
+                return None
+            for t in candidates:
+                if all(self._reads(c, t) for c in readings):
+                    if self._bar_reads(window, reference, t):
+                        return t
+            return None
+
+        return wait_until(
+            f"every clock to show {hour}:{minute:02d} in {reference}",
+            shown,
+            timeout=5,
+            explain=lambda: describe(app.main_window()),
+        )
+
+    @staticmethod
+    def _reads(clock, t: dt.datetime) -> bool:
+        time_text, period = clock_text(t, ZONES[clock.city])
+        return clock.time == time_text and clock.day_period in (None, period)
+
+    @staticmethod
+    def _bar_reads(window: Element, reference: str, t: dt.datetime) -> bool:
+        field = window.find("spin button", "Time")
+        menu = window.find("combo box", where=lambda e: e.description.startswith("The city whose local time"))
+        if field is None or menu is None or menu.name != reference:
+            return False
+        local = t.astimezone(ZoneInfo(ZONES[reference]))
+        time_text, period = clock_text(t, ZONES[reference])
+        return plain(field.text or "") == f"{local.month}/{local.day}/{local.year} {time_text} {period}"
+
+    def expect_recorded(self, app: App, reference: str, t: dt.datetime, typed: str = "") -> None:
+        """The shown time becomes the newest Recent entry, in the file and in the pane, and
+        none of the times the typed digits passed through does."""
+        time_text, period = clock_text(t, ZONES[reference])
+
+        def newest_entry():
+            history = app.profile.preferences().get("history") or []
+            if not history:
+                return None
+            e = history[0]
+            return e["city"]["name"] == reference and e["date"] == seconds_since_2001(t)
+
+        def saved_history():
+            entries = app.profile.preferences().get("history") or []
+            return [(e["city"]["name"], instant_from_2001(e["date"]).isoformat()) for e in entries]
+
+        wait_until(
+            f"Recent to get {time_text} {period} in {reference} ({t.isoformat()}) in the preferences file",
+            newest_entry,
+            timeout=RECORD_WAIT,
+            explain=lambda: f"history {saved_history()}",
+        )
+        wait_until(
+            f"the Recent pane to list {time_text} {period}, {reference} first",
+            lambda: (rows := recent_rows(app.main_window()))
+            and rows[0].startswith(f"{time_text} {period}, {reference}, "),
+            timeout=5,
+            explain=lambda: f"rows {recent_rows(app.main_window())}",
+        )
+        local = t.astimezone(ZoneInfo(ZONES[reference]))
+        on_the_way = {seconds_since_2001(local.replace(hour=h, minute=m)) for h, m in passed_through(typed)}
+        recorded = [e for e in app.profile.preferences().get("history") or [] if e["date"] in on_the_way]
+        self.assertEqual(recorded, [], f"times passed through while typing {typed} were recorded")
+
+    def expect_live(self, app: App) -> None:
+        """Every clock shows the current time again, and the bar says so."""
+
+        def live():
+            window = app.main_window()
+            if window is None or window.find("spin button", "Time"):
+                return False
+            if not window.find("label", "Showing the current time"):
+                return False
+            readings = clocks(window)
+            if not readings or any(c.relation == "Entered time" for c in readings):
+                return False
+            moments = [now(), now() - dt.timedelta(minutes=1)]
+            return any(all(self._reads(c, m) for c in readings) for m in moments)
+
+        wait_until(
+            "the current time on every clock and 'Showing the current time'",
+            live,
+            timeout=5,
+            explain=lambda: describe(app.main_window()),
+        )
+
+
+def dates_near(moment: dt.datetime, *zones: str) -> set[dt.date]:
+    """The calendar days a conversion started around `moment` can be on in those zones."""
+    days = set()
+    for zone in zones:
+        for hours in (-2, 0, 2):
+            days.add((moment + dt.timedelta(hours=hours)).astimezone(ZoneInfo(zone)).date())
+    return days
+
+
+# --- Road 1 and 2: typed digits convert, whatever was clicked before -------------------------
+
+# A Recent entry for the row to click: London, yesterday evening.
+SEEDED_ENTRY_TIME = (dt.datetime.now(ZoneInfo("Europe/London")) - dt.timedelta(days=1)).replace(
+    hour=19, minute=15, second=0, microsecond=0
+)
+
+
+def click_named(role: str, name: str):
+    def act(road: Road, app: App) -> None:
+        target = wait_until(f"the {role} {name!r}", lambda: road.main(app).find(role, name))
+        road.desktop.click(target)
+
+    return act
+
+
+def click_between_clocks(road: Road, app: App) -> None:
+    window = road.main(app)
+    cards = sorted((clock_element(window, c.city).extents() for c in clocks(window)), key=lambda e: (e[1], e[0]))
+    (x0, y0, w0, h0), (x1, _, _, _) = cards[0], cards[1]
+    gap = x1 - (x0 + w0)
+    if gap < 8:
+        raise AssertionError(f"no empty space between the first two clocks: {cards[:2]}")
+    road.desktop.click((x0 + w0 + gap // 2, y0 + h0 // 2))
+
+
+def switch_style(road: Road, app: App) -> None:
+    click_named("check box", "Digital")(road, app)
+    wait_until("the Digital style to be chosen", lambda: road.main(app).find("check box", "Digital").checked)
+    wait_until("digital clocks", lambda: all(c.day_period for c in clocks(road.main(app)) or [None]))
+
+
+def click_clock(name: str):
+    def act(road: Road, app: App) -> None:
+        road.desktop.click(wait_until(f"the {name} clock", lambda: clock_element(road.main(app), name)))
+
+    return act
+
+
+def click_recent_row(road: Road, app: App) -> None:
+    time_text, period = clock_text(SEEDED_ENTRY_TIME, "Europe/London")
+    row = wait_until(
+        "the seeded Recent row",
+        lambda: road.main(app).find(
+            "push button", where=lambda e: plain(e.name).startswith(f"{time_text} {period}, London, ")
+        ),
+    )
+    road.desktop.click(row)
+
+
+def choose_in_city_menu(name: str):
+    def act(road: Road, app: App) -> None:
+        def menu():
+            return road.main(app).find("combo box", where=lambda e: e.description.startswith("The city whose"))
+
+        road.desktop.click(wait_until("the converter bar's city menu", menu))
+        wait_until("the city menu to open", lambda: menu().find("list", where=lambda e: "focused" in e.states))
+        road.desktop.click(menu().find("list item", name))
+        wait_until(f"{name} in the city menu", lambda: menu().name == name)
+
+    return act
+
+
+def context_menu_convert(name: str):
+    def act(road: Road, app: App) -> None:
+        road.desktop.click(wait_until(f"the {name} clock", lambda: clock_element(road.main(app), name)), button=3)
+        road.desktop.click(road.desktop.popup_menu(f"Convert Time from {name}"))
+
+    return act
+
+
+@dataclass
+class Click:
+    name: str
+    act: Callable[[Road, App], None] | None
+    reference: str = "New York"  # the city the typed time is read in afterwards
+    converting: bool = False  # convert first (Ctrl+T): the clicked control is there only then
+    seed: dict = field(default_factory=dict)
+    dates: Callable[[dt.datetime], set[dt.date]] | None = None  # days the entered time can be on
+
+
+CLICKS = [
+    Click("fresh start", None),
+    Click("Convert a Time… in the side pane", click_named("push button", "Convert a Time…")),
+    Click("empty clocks area between clocks", click_between_clocks),
+    Click("Analog/Digital style switch", switch_style),
+    Click("Hour Earlier", click_named("push button", "Hour Earlier"), converting=True),
+    Click("Hour Later", click_named("push button", "Hour Later"), converting=True),
+    Click("a clock (London)", click_clock("London"), reference="London", converting=True),
+    Click(
+        "a Recent row (London)",
+        click_recent_row,
+        reference="London",
+        seed={"history": [history_entry(SEEDED_ENTRY_TIME, LONDON, SEEDED_ENTRY_TIME)]},
+        dates=lambda _: {SEEDED_ENTRY_TIME.date()},
+    ),
+    Click(
+        "converter bar city menu (Tokyo)",
+        choose_in_city_menu("Tokyo"),
+        reference="Tokyo",
+        converting=True,
+        # The menu keeps the entered date and time and reads them in Tokyo.
+        dates=lambda start: dates_near(start, "America/New_York"),
+    ),
+    Click("context menu 'Convert Time from London'", context_menu_convert("London"), reference="London"),
+]
+
+
+class TypingRoads(Road):
+    def test_typed_digits_convert_after_each_click(self):
+        """Digits typed right after each click convert every clock, the time reaches Recent once
+        left alone, and Escape brings the current time back."""
+        for case in CLICKS:
+            with self.subTest(click=case.name):
+                self.type_after(case)
+
+    def type_after(self, case: Click) -> None:
+        with self.launch(f"typing after {case.name}", **case.seed) as app:
+            start = now()
+            if case.converting:
+                self.desktop.key("ctrl+t")
+                wait_until("conversion to start (Ctrl+T)", lambda: app.main_window().find("spin button", "Time"))
+            if case.act:
+                case.act(self, app)
+            hour, minute = typed_time_apart_from([(start, ZONES[case.reference]), (SEEDED_ENTRY_TIME, "Europe/London")])
+            digits = digits_for(hour, minute)
+            self.desktop.type(digits)
+            dates = case.dates(start) if case.dates else dates_near(start, ZONES[case.reference], "America/New_York")
+            try:
+                shown = self.expect_conversion(app, case.reference, hour, minute, dates)
+            except RoadFailure as failure:
+                raise RoadFailure(f"after the click, typing {digits} did nothing: {failure}") from None
+            self.expect_recorded(app, case.reference, shown, digits)
+            self.desktop.key("Escape")
+            self.expect_live(app)
+
+
+class AddCityRoad(Road):
+    def test_add_city_from_the_toolbar(self):
+        """Add City, a search typed into the picker, Return: the place becomes a clock and is
+        stored."""
+        with self.launch("add city") as app:
+            add = wait_until("the Add City button", lambda: self.main(app).find("push button", "Add City"))
+            self.desktop.click(add)
+            app.wait_for_window("dialog", "Choose a City")
+            self.desktop.type("Springfield, Ill")
+            # Return takes the first result; a person presses it once the place is listed.
+            wait_until(
+                "Springfield, Illinois among the results",
+                lambda: (p := app.window("dialog", "Choose a City"))
+                and p.find("list item", where=lambda e: e.name.startswith("Springfield, Illinois")),
+                timeout=15,
+                explain=lambda: (p := app.window("dialog", "Choose a City")) and p.outline(),
+            )
+            search = app.window("dialog", "Choose a City").find("text", "Search")
+            self.assertEqual(search.text, "Springfield, Ill", "the typed text went to the search field")
+            self.desktop.key("Return")
+            wait_until("the picker to close", lambda: app.window("dialog", "Choose a City") is None)
+
+            def springfield():
+                readings = clocks(app.main_window())
+                here = [c for c in readings if c.city == "Springfield"]
+                moments = [now(), now() - dt.timedelta(minutes=1)]
+                return here and any(self._reads(here[0], m) for m in moments)
+
+            wait_until(
+                "a Springfield clock showing the time in Chicago",
+                springfield,
+                explain=lambda: describe(app.main_window()),
+            )
+
+            def stored():
+                cities = app.profile.preferences().get("cities") or []
+                return [c for c in cities if c["name"] == "Springfield"]
+
+            saved = wait_until(
+                "Springfield in the preferences file",
+                stored,
+                explain=lambda: app.profile.preferences().get("cities"),
+            )
+            self.assertEqual(saved[0]["timeZoneIdentifier"], "America/Chicago")
+            self.assertIn("Illinois", saved[0]["region"])
+
+
+class CalendarRoad(Road):
+    def test_add_a_converted_time_to_the_calendar(self):
+        """Add to Calendar on a converted time: the access question, Allow, the default calendar
+        offered without a "No editable calendars" in between, Add: the event is in the store with
+        the time in every city in its notes."""
+        with self.launch("calendar") as app:
+            start = now()
+            hour, minute = typed_time_apart_from([(start, "America/New_York")])
+            self.desktop.type(digits_for(hour, minute))
+            t = self.expect_conversion(app, "New York", hour, minute, dates_near(start, "America/New_York"))
+            self.desktop.key("shift+ctrl+e")
+            question = wait_until(
+                "the calendar access question",
+                lambda: next((w for w in app.windows() if w.name == "Calendar Access"), None),
+            )
+            allow = question.find("push button", "Allow")
+            self.assertIsNotNone(allow, question.outline())
+            app.wait_for_window("dialog", "Add to Calendar")
+            row = self.calendar_row(app)
+            self.desktop.move(*allow.center())
+            seen = self.watch_calendar_row(row, lambda: self.desktop.xdotool("click", "1"))
+            # A step of its own: the rest of the road still runs when it fails.
+            with self.subTest(step="the calendar row from Allow on"):
+                self.assertFalse(
+                    any(what.startswith("No editable calendars") for _, what in seen),
+                    f"the calendar row went through: {seen}",
+                )
+
+            def sheet():
+                return app.window("dialog", "Add to Calendar")
+
+            def enabled(e):
+                return "enabled" in e.states
+
+            def confirmation(e):
+                return e.name.startswith("Added \u201c") and e.name.endswith("\u201d to Personal")
+
+            add = wait_until(
+                "an enabled Add to Calendar button",
+                lambda: (s := sheet()) and s.find("push button", "Add to Calendar", where=enabled),
+            )
+            self.desktop.click(add)
+            wait_until(
+                "the confirmation",
+                lambda: (s := sheet()) and s.find("label", where=confirmation),
+                timeout=15,
+                explain=lambda: (s := sheet()) and s.outline(),
+            )
+            event = wait_until(
+                f"an event at {t.isoformat()} in the calendar store's files",
+                lambda: next((e for e in stored_events(self.desktop.scratch / "data") if e.get("start") == t), None),
+                timeout=30,
+                explain=lambda: stored_events(self.desktop.scratch / "data"),
+            )
+            notes = event.get("DESCRIPTION", "")
+            self.assertIn("Times in other cities:\n", notes, f"the stored event: {event}")
+            block = notes.split("Times in other cities:\n", 1)[1].splitlines()
+            for name in ("New York", "Cupertino", "London", "Tokyo"):
+                time_text, period = clock_text(t, ZONES[name])
+                line = next((l for l in block if l.startswith(f"{name}: ")), None)
+                self.assertIsNotNone(line, f"no {name} line in the notes: {notes!r}")
+                self.assertIn(time_text, plain(line), f"{name}'s line does not start at {time_text} {period}")
+            self.desktop.click(sheet().find("push button", "Done"))
+            wait_until("the sheet to close", lambda: sheet() is None)
+
+    def calendar_row(self, app: App) -> dict[str, object]:
+        """The live objects of the sheet's calendar row, hidden ones too: the access button, the
+        calendar picker and the "No editable calendars" text share one row."""
+        def find():
+            sheet = app.window("dialog", "Add to Calendar")
+            if sheet is None:
+                return None
+            whole = read_tree(sheet.accessible, include_hidden=True)
+            holder = whole.find(where=lambda e: any(c.name == "No editable calendars" for c in e.children))
+            if holder is None:
+                return None
+            parts = {c.role: c.accessible for c in holder.children}
+            none = next(c.accessible for c in holder.children if c.name == "No editable calendars")
+            return {"picker": parts.get("combo box"), "none": none, "allow": parts.get("push button")}
+
+        return wait_until("the sheet's calendar row", find)
+
+    def watch_calendar_row(self, row: dict[str, object], act, settle: float = 1.0, timeout: float = 30):
+        """Does `act`, then reads the calendar row as often as the bus allows until the picker
+        has shown "Personal" for `settle` seconds. Returns what the row showed, in order, as
+        (seconds since act, what)."""
+        def showing(accessible) -> bool:
+            return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+        flashes = []
+
+        def on_showing(element):
+            if element.name == "No editable calendars":
+                flashes.append(time.monotonic())
+
+        self.desktop.showing_watchers.append(on_showing)
+        try:
+            began = time.monotonic()
+            act()
+            seen, since, shot = [], None, None
+            while True:
+                pump_events()
+                elapsed = time.monotonic() - began
+                if showing(row["none"]):
+                    state = "No editable calendars"
+                elif row["picker"] is not None and showing(row["picker"]):
+                    state = f"picker: {row['picker'].name}"
+                elif row["allow"] is not None and showing(row["allow"]):
+                    state = "Allow Calendar Access…"
+                else:
+                    state = "(nothing)"
+                if not seen or seen[-1][1] != state:
+                    seen.append((round(elapsed, 3), state))
+                    since = time.monotonic()
+                    if state == "No editable calendars" and not shot:
+                        shot = self.desktop.screenshot("calendar row after Allow")
+                if state == "picker: Personal" and time.monotonic() - since >= settle:
+                    break
+                if elapsed > timeout:
+                    raise RoadFailure(f"the calendar picker did not settle on Personal: {seen}")
+                time.sleep(0.002)
+        finally:
+            self.desktop.showing_watchers.remove(on_showing)
+        for at in flashes:
+            seen.append((round(at - began, 3), "No editable calendars (its showing event)"))
+        return sorted(seen)
+
+
+def stored_events(data_home: Path) -> list[dict]:
+    """The events in the calendar store's iCalendar files, each property by name (lines
+    unfolded, text unescaped), with "start" as an aware datetime."""
+    events = []
+    for path in sorted(data_home.glob("evolution/calendar/**/*.ics")):
+        try:
+            raw = path.read_text(encoding="utf-8")
+        except (OSError, UnicodeDecodeError):
+            continue
+        lines = raw.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "").split("\n")
+        event, depth = None, 0
+        for line in lines:
+            if line == "BEGIN:VEVENT":
+                event, depth = {}, 1
+            elif event is not None and line.startswith("BEGIN:"):
+                depth += 1  # an alarm inside the event: its properties are not the event's
+            elif event is not None and line.startswith("END:"):
+                depth -= 1
+                if depth == 0:
+                    events.append(event)
+                    event = None
+            elif event is not None and depth == 1 and ":" in line:
+                head, value = line.split(":", 1)
+                name, *params = head.split(";")
+                value = value.replace("\\n", "\n").replace("\\N", "\n").replace("\\,", ",").replace("\\;", ";")
+                event[name] = value.replace("\\\\", "\\")
+                if name == "DTSTART":
+                    event["start"] = ical_time(value, params)
+    return events
+
+
+def ical_time(value: str, params: list[str]) -> dt.datetime | None:
+    try:
+        if value.endswith("Z"):
+            return dt.datetime.strptime(value, "%Y%m%dT%H%M%SZ").replace(tzinfo=dt.timezone.utc)
+        local = dt.datetime.strptime(value, "%Y%m%dT%H%M%S")
+    except ValueError:
+        return None
+    zone = next((p.split("=", 1)[1] for p in params if p.startswith("TZID=")), None)
+    if zone is None:
+        return None
+    # The store may name the zone by a longer path ending in the tz database's name.
+    parts = zone.strip('"').split("/")
+    for i in range(len(parts)):
+        try:
+            return local.replace(tzinfo=ZoneInfo("/".join(parts[i:]))).astimezone(dt.timezone.utc)
+        except (KeyError, ValueError):
+            continue
+    return None
+
+
+class RecentRoad(Road):
+    # Two checked times; the road clicks the older, lower one.
+    LONDON_TIME = SEEDED_ENTRY_TIME
+    TOKYO_TIME = (dt.datetime.now(ZoneInfo("Asia/Tokyo")) - dt.timedelta(days=2)).replace(
+        hour=8, minute=5, second=0, microsecond=0
+    )
+
+    def test_a_recent_row_shows_its_time_on_every_clock(self):
+        """A click on a Recent row puts its moment on every clock, read in its city, and adds
+        nothing to Recent."""
+        history = [
+            history_entry(self.LONDON_TIME, LONDON, self.LONDON_TIME),
+            history_entry(self.TOKYO_TIME, TOKYO, self.TOKYO_TIME),
+        ]
+        with self.launch("recent row", history=history) as app:
+            time_text, period = clock_text(self.TOKYO_TIME, "Asia/Tokyo")
+            row = wait_until(
+                "the Tokyo row",
+                lambda: self.main(app).find(
+                    "push button", where=lambda e: plain(e.name).startswith(f"{time_text} {period}, Tokyo, ")
+                ),
+            )
+            self.desktop.click(row)
+            local = self.TOKYO_TIME
+            shown = self.expect_conversion(app, "Tokyo", local.hour, local.minute, {local.date()})
+            self.assertEqual(shown, self.TOKYO_TIME.astimezone(dt.timezone.utc))
+            # Nothing is written while the clocks stay on it: past the 1.5 s the app waits.
+            time.sleep(2.5)
+            self.assertEqual(app.profile.preferences().get("history"), history)
+            self.assertEqual(len(recent_rows(app.main_window())), 2)
+
+
+class RestartRoad(Road):
+    def test_style_and_order_survive_a_restart(self):
+        """The Digital style and an order made by dragging a clock are there after Ctrl+Q and a
+        new start, on screen and in the preferences file."""
+        seeded = [NEW_YORK, LONDON, TOKYO, SYDNEY]
+        expected = ["Tokyo", "New York", "London", "Sydney"]
+        profile = new_profile(self.desktop, "restart")
+        profile.seed(cities=seeded)
+        with self.launch("restart, first run", profile) as app:
+            window = self.main(app)
+            self.assertEqual([c.city for c in clocks(window)], ["New York", "London", "Tokyo", "Sydney"])
+            self.desktop.drag(clock_element(window, "Tokyo").center(), clock_element(window, "New York").center())
+            wait_until(
+                f"the clocks in the order {expected}",
+                lambda: [c.city for c in clocks(app.main_window())] == expected,
+                explain=lambda: describe(app.main_window()),
+            )
+            switch_style(self, app)
+            self.assertEqual(app.quit(), 0, "the app's exit status after Ctrl+Q")
+        prefs = profile.preferences()
+        self.assertEqual(prefs.get("clockStyle"), "digital")
+        self.assertEqual([c["name"] for c in prefs.get("cities") or []], expected)
+
+        with self.launch("restart, second run", profile) as app:
+            window = self.main(app)
+            readings = clocks(window)
+            self.assertEqual([c.city for c in readings], expected)
+            self.assertTrue(all(c.day_period for c in readings), f"not digital clocks: {readings}")
+            self.assertTrue(window.find("check box", "Digital").checked)
+            self.assertFalse(window.find("check box", "Analog").checked)
+
+
+def main() -> int:
+    global BINARY, DESKTOP
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--artifacts", required=True, type=Path)
+    parser.add_argument("--scratch", required=True, type=Path)
+    parser.add_argument("roads", nargs="*")
+    args = parser.parse_args()
+    BINARY = args.app
+    DESKTOP = Desktop(args.artifacts, args.scratch)
+    DESKTOP.start()
+    try:
+        loader = unittest.TestLoader()
+        module = sys.modules[__name__]
+        suite = loader.loadTestsFromNames(args.roads, module) if args.roads else loader.loadTestsFromModule(module)
+        result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    finally:
+        DESKTOP.close()
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,77 @@
+#!/bin/sh
+# Usage: run.sh HORLUNE_BINARY ARTIFACTS_DIR [ROAD...]
+# Runs roads (roads.py test names, all when none are given) against the real app on a virtual
+# X screen of its own, on a private session bus, in a throw-away home: the calendar store that
+# bus starts on demand keeps its files there too. Screenshots, accessibility trees and the
+# app's output of failed roads land in ARTIFACTS_DIR.
+set -eu
+[ $# -ge 2 ] || { echo "usage: $0 HORLUNE_BINARY ARTIFACTS_DIR [ROAD...]" >&2; exit 2; }
+APP=$(realpath "$1")
+ARTIFACTS=$(realpath -m "$2")
+shift 2
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+T=$(mktemp -d)
+XVFB=""
+cleanup() {
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null && wait "$XVFB" 2>/dev/null
+    rm -rf "$T"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+mkdir -p "$T/home" "$T/config" "$T/data" "$T/cache" "$T/runtime" "$ARTIFACTS"
+# What an earlier run left would pass for this one's.
+rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/*.log "$ARTIFACTS"/*.tree.txt
+chmod 700 "$T/runtime"
+
+# The first free display: Xvfb writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$T/display" 2>"$ARTIFACTS/xvfb.log" &
+XVFB=$!
+i=0
+while [ ! -s "$T/display" ]; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
+        echo "run.sh: Xvfb did not start:" >&2
+        cat "$ARTIFACTS/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+DISPLAY=:$(cat "$T/display")
+
+set +e
+# env -i: nothing of the caller's desktop leaks in (its bus, its display, its settings). The
+# memory settings backend keeps the accessibility bus launcher off the caller's dconf.
+# timeout signals the whole process group: the bus, the store's services, the app.
+timeout 600 env -i \
+    PATH=/usr/local/bin:/usr/bin:/bin \
+    HOME="$T/home" \
+    XDG_CONFIG_HOME="$T/config" \
+    XDG_DATA_HOME="$T/data" \
+    XDG_CACHE_HOME="$T/cache" \
+    XDG_RUNTIME_DIR="$T/runtime" \
+    DISPLAY="$DISPLAY" \
+    LANG=C.UTF-8 \
+    GSETTINGS_BACKEND=memory \
+    HORLUNE_PRIVATE_BUS="$T" \
+    dbus-run-session -- /usr/bin/python3 -B "$HERE/roads.py" --app "$APP" --artifacts "$ARTIFACTS" \
+    --scratch "$T" "$@"
+rc=$?
+set -e
+
+# The store's services leave once the bus is gone: give them up to 5 s.
+i=0
+left=""
+while [ $i -lt 50 ]; do
+    left=$(grep -lsa "HORLUNE_PRIVATE_BUS=$T" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true)
+    [ -z "$left" ] && break
+    sleep 0.1
+    i=$((i + 1))
+done
+if [ -n "$left" ]; then
+    echo "run.sh: processes outlived the session:" >&2
+    for p in $left; do ps -o pid=,cmd= -p "$p" >&2 || true; done
+    kill $left 2>/dev/null || true
+    exit 99
+fi
+exit $rc
