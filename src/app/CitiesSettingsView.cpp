@@ -83,7 +83,18 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CitiesSettingsView::refresh);
-    connect(model_, &QAbstractItemModel::modelReset, this, &CitiesSettingsView::refresh);
+    // A change made elsewhere (a city added from the picker, a reorder in the main window)
+    // rebuilds the list: the selected city stays selected wherever it now is.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keptSelection_ = selection(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (const std::optional<QString> id = std::exchange(keptSelection_, std::nullopt)) {
+            const QModelIndexList rows =
+                model_->match(model_->index(0), CityListModel::idRole, *id, 1, Qt::MatchExactly);
+            if (!rows.isEmpty())
+                list_->selectionModel()->select(rows.first(), QItemSelectionModel::ClearAndSelect);
+        }
+        refresh();
+    });
     connect(minutes_, &MinuteClock::minuteChanged, model_, &CityListModel::setMinute);
     connect(&store_, &ClockStore::citiesChanged, this, &CitiesSettingsView::refresh);
 

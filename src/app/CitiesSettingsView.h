@@ -55,6 +55,7 @@ private:
     QLabel* count_;
     QLabel* hint_;
     QPointer<CityPickerView> picker_;
+    std::optional<QString> keptSelection_;  // across a rebuild of the list
 };
 
 }  // namespace horlune

@@ -405,6 +405,18 @@ private Q_SLOTS:
         QCOMPARE(cities()->countLabel()->text(), u"1 of 8 cities"_qs);
         app->store().add(builtIn(u"Lima"_qs));
         QCOMPARE(name(1), u"Lima"_qs);
+
+        // The selected city stays selected through changes made elsewhere.
+        select(1);
+        app->store().shift(builtIn(u"Lima"_qs), -1);  // a reorder in the main window
+        QCOMPARE(cities()->selection(), builtIn(u"Lima"_qs).id());
+        QVERIFY(cities()->list()->selectionModel()->isRowSelected(0));
+        QVERIFY(cities()->removeButton()->isEnabled());
+        app->store().add(builtIn(u"Paris"_qs));  // a city added from the picker
+        QCOMPARE(cities()->selection(), builtIn(u"Lima"_qs).id());
+        app->store().remove(builtIn(u"Lima"_qs));  // gone: nothing selected
+        QVERIFY(!cities()->selection());
+        QVERIFY(!cities()->removeButton()->isEnabled());
     }
 
     void closingForgetsTheViewState() {
