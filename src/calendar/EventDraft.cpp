@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clocks/ClockTexts.h"
+#include "model/Blanks.h"
 #include "platform/DateFormatter.h"
 #include "platform/GregorianCalendar.h"
 
@@ -93,12 +94,8 @@ QList<EventDraft::WorldTime> EventDraft::worldTimes(const QList<City>& cities, c
 }
 
 std::optional<QUrl> EventDraft::normalizedURL() const {
-    // Only blanks and tabs: a line break left in the text makes it no URL at all.
-    auto isBlank = [](QChar ch) { return ch == u' ' || ch == u'\t'; };
-    qsizetype from = 0, to = url.size();
-    while (from < to && isBlank(url[from])) ++from;
-    while (to > from && isBlank(url[to - 1])) --to;
-    QString text = url.mid(from, to - from);
+    // Blanks only: a line break left in the text makes it no URL at all.
+    QString text = Blanks::trimmed(url);
     if (text.isEmpty()) return std::nullopt;
     // Without "://" the text is taken as a host, so a typed "javascript:" or "mailto:" can only
     // end up as an https address, never as a scheme of its own.

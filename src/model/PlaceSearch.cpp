@@ -1,17 +1,10 @@
 #include "PlaceSearch.h"
 
+#include "Blanks.h"
 #include "platform/TextFolding.h"
 
 namespace horlune {
 namespace {
-
-QString trimHorizontalSpace(const QString& s) {
-    auto blank = [](QChar c) { return c == ' ' || c == '\t'; };
-    qsizetype b = 0, e = s.size();
-    while (b < e && blank(s[b])) ++b;
-    while (e > b && blank(s[e - 1])) --e;
-    return s.mid(b, e - b);
-}
 
 // The lists searched are fixed for the process, so each of their texts is folded once
 // rather than on every keystroke.
@@ -26,7 +19,7 @@ const QString& foldedOnce(const QString& text, QString (*fold)(const QString&)) 
 }  // namespace
 
 QList<City> PlaceSearch::searchCities(const QString& query, const QList<City>& cities) {
-    const QString q = trimHorizontalSpace(query);
+    const QString q = Blanks::trimmed(query);
     if (q.isEmpty()) return cities;
     const QString folded = TextFolding::fold(q);
     QList<City> found;
@@ -47,7 +40,7 @@ QString PlaceSearch::foldedForSearch(const QString& text) {
 }
 
 QList<City> PlaceSearch::searchZones(const QString& query, const QList<TimeZoneCatalog::Entry>& entries) {
-    const QString q = foldedForSearch(query);
+    const QString q = foldedForSearch(Blanks::trimmed(query));
     QList<City> found;
     for (const auto& e : entries) {
         if (q.isEmpty() || foldedOnce(e.city.name, &foldedForSearch).contains(q) ||

@@ -13,7 +13,7 @@ class PlaceSearch {
 public:
     PlaceSearch() = delete;
 
-    // Cities whose name or region contains the query (trimmed of spaces and tabs), ignoring
+    // Cities whose name or region contains the query (trimmed of blanks, see Blanks), ignoring
     // case and accents; an empty query keeps the whole list.
     static QList<City> searchCities(const QString& query, const QList<City>& cities);
     // The city of each entry whose name or a keyword contains the folded query.

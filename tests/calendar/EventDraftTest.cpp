@@ -285,7 +285,9 @@ TEST(EventDraft, NormalizedURL) {
         // Spaces inside are not URL text.
         {u"example.com/a b"_qs, std::nullopt},
         {u"exa mple.com"_qs, std::nullopt},
-        // Only blanks and tabs are trimmed.
+        // Blanks of every kind are trimmed (no-break, ideographic), line breaks are not.
+        {u"\u00a0example.com\u3000"_qs, u"https://example.com"_qs},
+        {u"\u2009https://example.com/x\u202f"_qs, u"https://example.com/x"_qs},
         {u"\nexample.com"_qs, std::nullopt},
         {u"example.com\r\n"_qs, std::nullopt},
         // Typed without "://", these become https addresses or nothing.

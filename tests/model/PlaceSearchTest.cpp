@@ -30,6 +30,10 @@ TEST_F(PlaceSearchTest, SearchCities) {
     const Case cases[] = {
         {u"sao"_qs, {u"S\u00e3o Paulo"_qs, u"Sao Paulo"_qs}, {}},
         {u"  SÃO "_qs, {u"S\u00e3o Paulo"_qs, u"Sao Paulo"_qs}, {}},
+        // Every blank is trimmed (no-break, ideographic), a line break is not.
+        {u"\u00a0Tokyo\u3000"_qs, {u"Tokyo"_qs}, {}},
+        {u"\u2003\tOsaka\u202f"_qs, {u"Osaka"_qs}, {}},
+        {u"Tokyo\n"_qs, {}, {u"Tokyo"_qs}},
         {u"japan"_qs, {u"Kyoto"_qs, u"Osaka"_qs, u"Tokyo"_qs}, {u"Seoul"_qs}},
         {u"zurich"_qs, {u"Z\u00fcrich"_qs}, {}},
         {u"reykjavik"_qs, {u"Reykjav\u00edk"_qs}, {}},
@@ -81,6 +85,7 @@ TEST_F(PlaceSearchTest, SearchZones) {
         {u"america/denver"_qs, {u"Mountain Time"_qs}, {u"Pacific Time"_qs}},
         {u"z"_qs, {u"UTC"_qs}, {u"UTC+5"_qs}},
         {u"ist"_qs, {u"India Standard Time"_qs}, {}},
+        {u"\u3000mst\u00a0"_qs, {u"Mountain Time"_qs}, {}},
         {u"bst"_qs, {u"United Kingdom Time"_qs}, {}},
         {u"united kingdom"_qs, {u"United Kingdom Time"_qs}, {}},
         {u"ireland"_qs, {u"Ireland Time"_qs}, {}},
