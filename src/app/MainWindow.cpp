@@ -8,6 +8,7 @@
 
 #include "CityPickerView.h"
 #include "ClockCommands.h"
+#include "SegmentedControl.h"
 #include "Symbols.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
@@ -37,9 +38,7 @@ MainWindow::MainWindow(ClockStore& store, InterfacePreferences& preferences, Tic
       ticks_(ticks),
       places_(places),
       content_(new ContentView(store, preferences, ticks, this)),
-      styleGroup_(new QButtonGroup(this)),
-      analog_(new QToolButton(this)),
-      digital_(new QToolButton(this)),
+      style_(new SegmentedControl({tr("Analog"), tr("Digital")}, this)),
       addCity_(new QToolButton(this)),
       pane_(new QToolButton(this)) {
     setWindowTitle(tr("Horlune"));
@@ -69,25 +68,14 @@ void MainWindow::buildToolbar() {
     bar->toggleViewAction()->setVisible(false);
 
     // The style control sits in the middle, the two actions at the trailing end.
-    auto* style = new QWidget(bar);
-    auto* styleLayout = new QHBoxLayout(style);
-    styleLayout->setContentsMargins(0, 0, 0, 0);
-    styleLayout->setSpacing(0);
-    for (QToolButton* b : {analog_, digital_}) {
-        b->setCheckable(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    style_->setAccessibleName(tr("Clock Style"));
+    for (QToolButton* b : {analogButton(), digitalButton()}) {
         b->setToolTip(tr("Show analog or digital clocks"));
-        b->setAutoRaise(false);
-        styleGroup_->addButton(b);
-        styleLayout->addWidget(b);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
-    style->setAccessibleName(tr("Clock Style"));
-    analog_->setText(tr("Analog"));
-    digital_->setText(tr("Digital"));
-    styleGroup_->setExclusive(true);
-    connect(analog_, &QToolButton::clicked, this, [this] { preferences_.setClockStyle(ClockStyle::analog); });
-    connect(digital_, &QToolButton::clicked, this,
-            [this] { preferences_.setClockStyle(ClockStyle::digital); });
+    connect(style_, &SegmentedControl::activated, this, [this](int index) {
+        preferences_.setClockStyle(index == 1 ? ClockStyle::digital : ClockStyle::analog);
+    });
 
     addCity_->setText(tr("Add City"));
     addCity_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -96,7 +84,7 @@ void MainWindow::buildToolbar() {
     connect(pane_, &QToolButton::clicked, this, [this] { content_->togglePane(); });
 
     bar->addWidget(expanding(bar));
-    bar->addWidget(style);
+    bar->addWidget(style_);
     bar->addWidget(expanding(bar));
     bar->addWidget(addCity_);
     bar->addWidget(pane_);
@@ -123,10 +111,7 @@ void MainWindow::buildMenus() {
 void MainWindow::refreshToolbar() {
     const QColor ink = palette().color(QPalette::ButtonText);
     const bool digital = preferences_.clockStyle() == ClockStyle::digital;
-    analog_->setChecked(!digital);
-    digital_->setChecked(digital);
-    analog_->setIcon(Symbols::icon(QStringLiteral("clock"), ink));
-    digital_->setIcon(Symbols::icon(QStringLiteral("textformat.123"), ink));
+    style_->setCurrentIndex(digital ? 1 : 0);
 
     const bool full = store_.cities().size() >= ClockStore::kMaxCities;
     addCity_->setIcon(Symbols::icon(QStringLiteral("plus"), ink));

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QButtonGroup>
 #include <QMainWindow>
 #include <QPointer>
 #include <QToolButton>
+
+#include "SegmentedControl.h"
 
 namespace horlune {
 
@@ -28,8 +29,8 @@ public:
                ClockCommands& commands, PlaceLookup* places = nullptr, QWidget* parent = nullptr);
 
     ContentView* content() const { return content_; }
-    QToolButton* analogButton() const { return analog_; }
-    QToolButton* digitalButton() const { return digital_; }
+    QToolButton* analogButton() const { return style_->segment(0); }
+    QToolButton* digitalButton() const { return style_->segment(1); }
     QToolButton* addCityButton() const { return addCity_; }
     QToolButton* paneButton() const { return pane_; }
     QAction* settingsAction() const { return settings_; }
@@ -60,9 +61,7 @@ private:
     TickSource& ticks_;
     PlaceLookup* places_;
     ContentView* content_;
-    QButtonGroup* styleGroup_;
-    QToolButton* analog_;
-    QToolButton* digital_;
+    SegmentedControl* style_;
     QToolButton* addCity_;
     QToolButton* pane_;
     QAction* settings_ = nullptr;

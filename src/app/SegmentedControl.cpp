@@ -1,5 +1,6 @@
 #include "SegmentedControl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 namespace horlune {
@@ -22,10 +23,28 @@ SegmentedControl::SegmentedControl(const QStringList& options, QWidget* parent)
     }
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::activated);
+    connect(group_, &QButtonGroup::idToggled, this, &SegmentedControl::paintChecked);
 }
 
 void SegmentedControl::setCurrentIndex(int index) {
     if (QToolButton* b = segment(index)) b->setChecked(true);
+}
+
+void SegmentedControl::paintChecked() {
+    const QPalette& own = palette();
+    for (QToolButton* b : segments_) {
+        QPalette p = own;
+        if (b->isChecked()) {
+            p.setColor(QPalette::Button, own.color(QPalette::Highlight));
+            p.setColor(QPalette::ButtonText, own.color(QPalette::HighlightedText));
+        }
+        b->setPalette(p);
+    }
+}
+
+void SegmentedControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) paintChecked();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace horlune

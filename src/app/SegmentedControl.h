@@ -23,7 +23,14 @@ Q_SIGNALS:
     // The user picked an option.
     void activated(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The checked segment in the accent colour: the style's own sunken look is hard to tell
+    // from the raised one in a dark palette.
+    void paintChecked();
+
     QButtonGroup* group_;
     QList<QToolButton*> segments_;
 };

@@ -413,8 +413,17 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app->mainWindow().palette().color(QPalette::Window).lightness() < 80, 500);
         QTRY_VERIFY_WITH_TIMEOUT(content().palette().color(QPalette::WindowText).lightness() > 200, 500);
         screenshot(u"dark"_qs);
+        // The checked clock style stands out in the accent colour, in the dark as in the light.
+        const auto checkedStandsOut = [this] {
+            const QColor checked = app->mainWindow().analogButton()->palette().color(QPalette::Button);
+            const QColor unchecked = app->mainWindow().digitalButton()->palette().color(QPalette::Button);
+            return app->mainWindow().analogButton()->isChecked() &&
+                   checked == app->mainWindow().palette().color(QPalette::Highlight) && unchecked != checked;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(checkedStandsOut(), 500);
         app->preferences().setAppearance(AppAppearance::light);
         QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 200);
+        QTRY_VERIFY_WITH_TIMEOUT(checkedStandsOut(), 500);
         app->preferences().setAppearance(AppAppearance::system);
     }
 };
