@@ -13,6 +13,7 @@
 #include "EmptyStateView.h"
 #include "HistoryView.h"
 #include "RenameCityDialog.h"
+#include "SlidingPane.h"
 #include "app/ClockActionButtons.h"
 #include "app/MenuText.h"
 #include "app/SpringEasing.h"
@@ -55,7 +56,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       barDivider_(thinLine(Qt::Horizontal, this)),
       converterBar_(new TimeConverterBar(*conversion_, store, this)),
       paneDivider_(new ConversionPaneDivider(preferences, this)),
-      pane_(new QWidget(this)),
+      pane_(new SlidingPane(this)),
       history_(new HistoryView(
           store, ticks,
           [this](const CheckedTime& entry) {
@@ -87,12 +88,14 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     column->addWidget(converterBar_);
 
     // The Recent list takes the pane's height; the action buttons sit at its foot.
-    auto* paneLayout = new QVBoxLayout(pane_);
+    auto* paneContent = new QWidget;
+    auto* paneLayout = new QVBoxLayout(paneContent);
     paneLayout->setSpacing(0);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(history_, 1);
     paneLayout->addWidget(buttonsDivider_);
     paneLayout->addWidget(actionButtons_);
+    pane_->setContent(paneContent);
     pane_->setAutoFillBackground(true);
     pane_->setBackgroundRole(QPalette::Window);
 
@@ -132,7 +135,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     // Also while hidden: the divider corrects a stored width as the window first shows,
     // before the pane itself is visible.
     connect(&preferences_, &InterfacePreferences::conversionPaneWidthChanged, this, [this](double width) {
-        if (!paneAnimation_) pane_->setFixedWidth(int(std::lround(ConversionPaneDivider::clamped(width))));
+        if (!paneAnimation_) setPaneWidth(int(std::lround(ConversionPaneDivider::clamped(width))));
     });
     setPaneShown(preferences_.showHistory(), false);
     refreshStructure();
@@ -220,13 +223,14 @@ void ContentView::setPaneShown(bool shown, bool animated) {
     paneDivider_->setVisible(shown);
     if (!animated || !isVisible()) {
         pane_->setVisible(shown);
-        pane_->setFixedWidth(width);
+        setPaneWidth(width);
         Q_EMIT actionsChanged();
         return;
     }
     // Slides to and from the trailing edge by its width, with no overshoot.
     pane_->setVisible(true);
     pane_->setMinimumWidth(0);
+    pane_->setRestingWidth(shown ? width : pane_->width());
     paneAnimation_ = new QPropertyAnimation(pane_, "maximumWidth", this);
     paneAnimation_->setStartValue(shown ? 0 : pane_->width());
     paneAnimation_->setEndValue(shown ? width : 0);
@@ -235,13 +239,17 @@ void ContentView::setPaneShown(bool shown, bool animated) {
     connect(paneAnimation_, &QPropertyAnimation::finished, this, [this, shown] {
         pane_->setVisible(shown);
         // The width may have changed while it slid (a reset, say).
-        pane_->setFixedWidth(
-            int(std::lround(ConversionPaneDivider::clamped(preferences_.conversionPaneWidth()))));
+        setPaneWidth(int(std::lround(ConversionPaneDivider::clamped(preferences_.conversionPaneWidth()))));
         paneAnimation_->deleteLater();
         paneAnimation_ = nullptr;
     });
     paneAnimation_->start();
     Q_EMIT actionsChanged();
+}
+
+void ContentView::setPaneWidth(int width) {
+    pane_->setFixedWidth(width);
+    pane_->setRestingWidth(width);
 }
 
 std::optional<City> ContentView::cityWithId(const QString& id) const {

@@ -8,6 +8,7 @@
 #include "clocks/CityClock.h"
 #include "conversion/ConversionState.h"
 #include "model/ClockStyle.h"
+#include "window/SlidingPane.h"
 
 class QKeyEvent;
 class QPropertyAnimation;
@@ -52,7 +53,7 @@ public:
     void beginRename(const City& city);
     RenameCityDialog* renameDialog() const;
 
-    QWidget* conversionPane() const { return pane_; }
+    SlidingPane* conversionPane() const { return pane_; }
     TimeConverterBar* converterBar() const { return converterBar_; }
     // Null until the clocks area was first empty.
     EmptyStateView* emptyState() const { return emptyState_; }
@@ -79,6 +80,7 @@ private:
     void refreshStructure();
     void refreshTickNeed();
     void setPaneShown(bool shown, bool animated);
+    void setPaneWidth(int width);
     std::optional<City> cityWithId(const QString& id) const;
     void clockClicked(const QString& cityId);
     // Whether digits and Backspace sent to the widget are the converter's.
@@ -99,7 +101,7 @@ private:
     QWidget* barDivider_;
     TimeConverterBar* converterBar_;
     ConversionPaneDivider* paneDivider_;
-    QWidget* pane_;
+    SlidingPane* pane_;
     HistoryView* history_;
     QWidget* buttonsDivider_;
     ClockActionButtons* actionButtons_;

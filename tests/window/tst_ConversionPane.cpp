@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QTest>
 #include <QWindow>
 
@@ -162,9 +163,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!content().conversionPane()->isVisible());
         content().togglePane();
         QVERIFY(content().conversionPane()->isVisible());
-        // Slides in: narrower while the spring runs, the stored width once it settles.
+        // Slides in: narrower while the spring runs, the stored width once it settles. Its
+        // content moves as a block at its full width, cut off by the window's edge.
+        QPropertyAnimation* slide = nullptr;
+        for (auto* a : content().findChildren<QPropertyAnimation*>())
+            if (a->targetObject() == content().conversionPane() && a->state() == QAbstractAnimation::Running)
+                slide = a;
+        QVERIFY(slide);
+        slide->pause();
+        slide->setCurrentTime(40);  // the spring covers about half the way by then
+        QTRY_VERIFY(content().conversionPane()->width() > 0);
         QVERIFY(content().conversionPane()->width() < 330);
+        QCOMPARE(content().historyView()->width(), 330);
+        QCOMPARE(content().historyView()->mapTo(content().conversionPane(), QPoint()).x(), 0);
+        screenshot(u"pane-sliding"_qs);
+        slide->resume();
         QTRY_COMPARE(content().conversionPane()->width(), 330);
+        QCOMPARE(content().historyView()->width(), 330);
 
         app->store().resetToDefaults(*prefs->store);
         QCOMPARE(storedWidth(), 270.0);
