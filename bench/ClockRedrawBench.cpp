@@ -8,12 +8,12 @@
 #include <QString>
 #include <vector>
 
-#include "clocks/CityClock.h"
-#include "clocks/ClockTexts.h"
-#include "conversion/WallClockResolution.h"
 #include "model/City.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/CityClock.h"
+#include "time/ClockTexts.h"
+#include "time/WallClockResolution.h"
 
 using namespace horlune;
 

@@ -8,11 +8,11 @@
 
 #include "app/ClockCommands.h"
 #include "app/MainWindow.h"
-#include "app/TickSource.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SystemContext.h"
+#include "time/TickSource.h"
 
 namespace horlune {
 namespace {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <optional>
 
-#include "ClockActions.h"
+#include "window/ClockActions.h"
 
 class QMenu;
 

@@ -3,8 +3,6 @@
 #include "AppearanceController.h"
 #include "ClockCommands.h"
 #include "MainWindow.h"
-#include "SettingsView.h"
-#include "TickSource.h"
 #include "calendar/CalendarService.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
@@ -13,6 +11,9 @@
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "settings/SettingsView.h"
+#include "time/TickSource.h"
+#include "window/ContentView.h"
 
 namespace horlune {
 
@@ -40,8 +41,9 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       places_(std::make_unique<GazetteerLookup>()) {
     prepareZones(*store_);
     window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
-    calendarSheets_ =
-        std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, *window_->content(), window_.get());
+    calendarSheets_ = std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, window_.get());
+    connect(window_->content(), &ContentView::draftRequested, calendarSheets_.get(),
+            [this](const EventDraft& draft) { calendarSheets_->present(draft); });
     connect(window_.get(), &MainWindow::settingsRequested, this, &HorluneApp::showSettings);
     ticks_->start();
 }

@@ -6,12 +6,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "CityPickerView.h"
 #include "ClockCommands.h"
-#include "SegmentedControl.h"
-#include "Symbols.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "picker/CityPickerView.h"
+#include "ui/SegmentedControl.h"
+#include "ui/Symbols.h"
 #include "window/ContentView.h"
 
 namespace horlune {

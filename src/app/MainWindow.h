@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "SegmentedControl.h"
+#include "ui/SegmentedControl.h"
 
 namespace horlune {
 

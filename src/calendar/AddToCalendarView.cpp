@@ -24,12 +24,12 @@
 
 #include "CalendarService.h"
 #include "CalendarSymbols.h"
-#include "app/Symbols.h"
-#include "app/TextStyles.h"
-#include "clocks/ClockTexts.h"
-#include "conversion/WallClockResolution.h"
 #include "platform/CalendarAppLauncher.h"
 #include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "time/WallClockResolution.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

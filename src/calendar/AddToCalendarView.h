@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "EventDraft.h"
+#include "time/EventDraft.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "CalendarService.h"
-#include "app/TextStyles.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

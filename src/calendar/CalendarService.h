@@ -7,9 +7,9 @@
 #include <optional>
 #include <variant>
 
-#include "EventDraft.h"
 #include "platform/CalendarAccessRecord.h"
 #include "platform/CalendarStore.h"
+#include "time/EventDraft.h"
 
 namespace horlune {
 

@@ -6,15 +6,12 @@
 #include "CalendarAccessDialog.h"
 #include "CalendarService.h"
 #include "model/ClockStore.h"
-#include "window/ContentView.h"
 
 namespace horlune {
 
-CalendarSheetPresenter::CalendarSheetPresenter(CalendarService& service, ClockStore& store,
-                                               ContentView& content, QWidget* window, QObject* parent)
+CalendarSheetPresenter::CalendarSheetPresenter(CalendarService& service, ClockStore& store, QWidget* window,
+                                               QObject* parent)
     : QObject(parent), service_(service), store_(store), window_(window) {
-    connect(&content, &ContentView::draftRequested, this,
-            [this](const EventDraft& draft) { present(draft); });
     // The dialogs go over whatever asked for them: the sheet, else the main window.
     auto front = [this]() -> QWidget* {
         if (QWidget* modal = QApplication::activeModalWidget()) return modal;

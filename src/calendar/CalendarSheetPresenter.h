@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QUuid>
 
-#include "EventDraft.h"
+#include "time/EventDraft.h"
 
 class QWidget;
 
@@ -14,15 +14,14 @@ namespace horlune {
 class AddToCalendarView;
 class CalendarService;
 class ClockStore;
-class ContentView;
 
-// Opens the add-to-calendar sheet over the main window for each draft the window asks for,
-// one sheet per draft, and puts the calendar-access dialogs in front of the service.
+// Opens the add-to-calendar sheet over the main window for each draft it is given, one sheet
+// per draft, and puts the calendar-access dialogs in front of the service.
 class CalendarSheetPresenter : public QObject {
     Q_OBJECT
 
 public:
-    CalendarSheetPresenter(CalendarService& service, ClockStore& store, ContentView& content, QWidget* window,
+    CalendarSheetPresenter(CalendarService& service, ClockStore& store, QWidget* window,
                            QObject* parent = nullptr);
     ~CalendarSheetPresenter() override;
 

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/TextStyles.h"
 #include "clocks/AnalogClockView.h"
-#include "clocks/ClockTexts.h"
 #include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

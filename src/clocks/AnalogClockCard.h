@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "clocks/CityClock.h"
+#include "time/CityClock.h"
 
 class QLabel;
 

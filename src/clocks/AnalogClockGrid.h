@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "clocks/AnalogGridLayout.h"
-#include "clocks/CityClock.h"
 #include "model/City.h"
+#include "time/CityClock.h"
 
 class QGridLayout;
 class QScrollArea;

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/TextStyles.h"
-#include "clocks/ClockTexts.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/ClockTexts.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

@@ -4,7 +4,7 @@
 #include <QMultiHash>
 #include <functional>
 
-#include "CityClock.h"
+#include "time/CityClock.h"
 
 namespace horlune {
 

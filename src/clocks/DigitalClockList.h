@@ -3,9 +3,9 @@
 #include <QList>
 #include <QWidget>
 
-#include "clocks/CityClock.h"
 #include "clocks/DigitalListLayout.h"
 #include "model/City.h"
+#include "time/CityClock.h"
 
 class QScrollArea;
 class QVBoxLayout;

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "app/TextStyles.h"
-#include "clocks/ClockTexts.h"
 #include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

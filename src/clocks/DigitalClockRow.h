@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "clocks/CityClock.h"
 #include "clocks/DigitalListLayout.h"
+#include "time/CityClock.h"
 
 class QLabel;
 

@@ -4,7 +4,7 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "app/SpringEasing.h"
+#include "ui/SpringEasing.h"
 
 namespace horlune {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "TimerPendingCall.h"
 #include "model/ClockStore.h"
 #include "platform/GregorianCalendar.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/TimerPendingCall.h"
 
 namespace horlune {
 namespace {
@@ -135,7 +135,8 @@ void ConversionState::selectReference(const City& city) {
 
 void ConversionState::chooseReferenceKeepingTime(const City& city) {
     const auto& cities = store_.cities();
-    const auto it = std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
+    const auto it =
+        std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
     if (it == cities.end()) return;
     // The entered reading stays; only the city it is read in changes.
     referenceCityID_ = it->id();

@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "PendingCall.h"
 #include "RecordKey.h"
-#include "RepeatedTimeChoice.h"
-#include "WallClockResolution.h"
-#include "calendar/EventDraft.h"
-#include "clocks/CityClock.h"
 #include "model/CheckedTime.h"
+#include "time/CityClock.h"
+#include "time/EventDraft.h"
+#include "time/PendingCall.h"
+#include "time/RepeatedTimeChoice.h"
+#include "time/WallClockResolution.h"
 
 namespace horlune {
 

@@ -16,12 +16,12 @@
 #include <cmath>
 
 #include "ConversionState.h"
-#include "app/Symbols.h"
-#include "app/TextStyles.h"
-#include "app/WheelNeedsFocus.h"
-#include "clocks/ClockTexts.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
+#include "ui/WheelNeedsFocus.h"
 
 namespace horlune {
 namespace {

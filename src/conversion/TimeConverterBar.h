@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "RepeatedTimeChoice.h"
+#include "time/RepeatedTimeChoice.h"
 
 class QComboBox;
 class QDateTime;

@@ -14,17 +14,17 @@
 #include "HistoryView.h"
 #include "RenameCityDialog.h"
 #include "SlidingPane.h"
-#include "app/ClockActionButtons.h"
-#include "app/MenuText.h"
-#include "app/SpringEasing.h"
-#include "app/TickSource.h"
-#include "app/TickSubscription.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
 #include "conversion/TimeConverterBar.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/SystemContext.h"
+#include "time/TickSource.h"
+#include "ui/MenuText.h"
+#include "ui/SpringEasing.h"
+#include "ui/TickSubscription.h"
+#include "window/ClockActionButtons.h"
 
 namespace horlune {
 namespace {

@@ -4,10 +4,10 @@
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "app/ClockActions.h"
-#include "clocks/CityClock.h"
 #include "conversion/ConversionState.h"
 #include "model/ClockStyle.h"
+#include "time/CityClock.h"
+#include "window/ClockActions.h"
 #include "window/SlidingPane.h"
 
 class QKeyEvent;

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "app/Symbols.h"
-#include "app/TextStyles.h"
 #include "model/ClockStore.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

@@ -5,11 +5,11 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
-#include "app/TextStyles.h"
-#include "clocks/ClockTexts.h"
 #include "platform/DateFormatter.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/ClockTexts.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

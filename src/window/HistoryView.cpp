@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "HistoryRow.h"
-#include "app/Symbols.h"
-#include "app/TextStyles.h"
-#include "app/TickSource.h"
-#include "app/TickSubscription.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
+#include "time/TickSource.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
+#include "ui/TickSubscription.h"
 
 namespace horlune {
 

@@ -6,7 +6,6 @@
 #include "app/AppearanceController.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
-#include "clocks/ClockTexts.h"
 #include "clocks/DigitalClockList.h"
 #include "clocks/DigitalClockRow.h"
 #include "model/InterfacePreferences.h"
@@ -14,6 +13,7 @@
 #include "platform/SystemContext.h"
 #include "support/FakeDesktopPortal.h"
 #include "support/TempPreferences.h"
+#include "time/ClockTexts.h"
 #include "window/ContentView.h"
 
 using namespace horlune;

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/ClockActionButtons.h"
 #include "app/ClockCommands.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
@@ -28,6 +27,7 @@
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
+#include "window/ClockActionButtons.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
 #include "window/HistoryRow.h"

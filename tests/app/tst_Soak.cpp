@@ -6,11 +6,9 @@
 
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
-#include "app/TickSource.h"
 #include "clocks/AnalogClockCard.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/AnalogClockView.h"
-#include "clocks/ClockTexts.h"
 #include "clocks/DigitalClockList.h"
 #include "clocks/DigitalClockRow.h"
 #include "model/ClockStore.h"
@@ -18,6 +16,8 @@
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
+#include "time/ClockTexts.h"
+#include "time/TickSource.h"
 #include "window/ContentView.h"
 #include "window/HistoryView.h"
 

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/TextStyles.h"
 #include "clocks/AnalogClockView.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "ui/TextStyles.h"
 
 using namespace horlune;
 

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/TextStyles.h"
 #include "clocks/AnalogClockCard.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/AnalogClockView.h"
@@ -15,6 +14,7 @@
 #include "clocks/DigitalClockRow.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "ui/TextStyles.h"
 
 using namespace horlune;
 

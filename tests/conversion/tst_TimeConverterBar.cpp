@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/TextStyles.h"
 #include "conversion/ConversionState.h"
 #include "conversion/TimeConverterBar.h"
 #include "model/ClockStore.h"
@@ -17,6 +16,7 @@
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
+#include "ui/TextStyles.h"
 
 // Symbols fall back to drawings in the UI library's resources, which a static library does
 // not register by itself.

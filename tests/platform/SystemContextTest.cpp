@@ -7,11 +7,11 @@
 #include <optional>
 #include <utility>
 
-#include "clocks/ClockTexts.h"
 #include "platform/DateFormatter.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "time/ClockTexts.h"
 
 namespace horlune {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/PendingCall.h"
+#include "time/PendingCall.h"
 
 namespace horlune::test {
 

@@ -5,16 +5,16 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/ClockActionButtons.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
-#include "app/TextStyles.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
+#include "ui/TextStyles.h"
+#include "window/ClockActionButtons.h"
 #include "window/ContentView.h"
 #include "window/ConversionPaneDivider.h"
 #include "window/HistoryRow.h"

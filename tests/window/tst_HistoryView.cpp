@@ -6,13 +6,13 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "app/TextStyles.h"
-#include "app/TickSource.h"
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
+#include "time/TickSource.h"
+#include "ui/TextStyles.h"
 #include "window/HistoryRow.h"
 #include "window/HistoryView.h"
 

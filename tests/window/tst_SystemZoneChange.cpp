@@ -2,8 +2,6 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/TickSource.h"
-#include "calendar/EventDraft.h"
 #include "clocks/AnalogClockCard.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
@@ -14,6 +12,8 @@
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
+#include "time/EventDraft.h"
+#include "time/TickSource.h"
 #include "window/ContentView.h"
 #include "window/HistoryRow.h"
 #include "window/HistoryView.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "calendar/EventDraft.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "time/EventDraft.h"
 
 namespace horlune {
 namespace {

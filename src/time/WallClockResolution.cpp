@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clocks/ClockTexts.h"
 #include "platform/DateFormatter.h"
 #include "platform/GregorianCalendar.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/ClockTexts.h"
 
 namespace horlune {
 

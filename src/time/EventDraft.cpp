@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "clocks/ClockTexts.h"
 #include "model/Blanks.h"
 #include "platform/DateFormatter.h"
 #include "platform/GregorianCalendar.h"
+#include "time/ClockTexts.h"
 
 namespace horlune {
 

@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "app/TickSource.h"
 #include "platform/WallClockAlarm.h"
 #include "support/PinnedSystemContext.h"
+#include "time/TickSource.h"
 
 namespace horlune {
 namespace {

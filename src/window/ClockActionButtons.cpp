@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "Symbols.h"
+#include "ui/Symbols.h"
 
 namespace horlune {
 

@@ -4,21 +4,21 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/CityPickerView.h"
-#include "app/CityResultsModel.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
-#include "app/TickSource.h"
 #include "model/ClockStore.h"
 #include "model/GazetteerLookup.h"
 #include "model/PlaceSearch.h"
 #include "model/TimeZoneCatalog.h"
+#include "picker/CityPickerView.h"
+#include "picker/CityResultsModel.h"
 #include "support/BuiltInCities.h"
 #include "support/ManualPendingCall.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
+#include "time/TickSource.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
 

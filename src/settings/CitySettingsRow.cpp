@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "CityListModel.h"
-#include "TextStyles.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 namespace {

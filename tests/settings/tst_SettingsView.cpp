@@ -8,23 +8,23 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/CitiesSettingsView.h"
-#include "app/CityListModel.h"
-#include "app/CityPickerView.h"
-#include "app/CitySettingsRow.h"
-#include "app/GeneralSettingsView.h"
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
-#include "app/SegmentedControl.h"
-#include "app/SettingsView.h"
-#include "app/TickSource.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "picker/CityPickerView.h"
 #include "platform/PreferencesStore.h"
+#include "settings/CitiesSettingsView.h"
+#include "settings/CityListModel.h"
+#include "settings/CitySettingsRow.h"
+#include "settings/GeneralSettingsView.h"
+#include "settings/SettingsView.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
+#include "time/TickSource.h"
+#include "ui/SegmentedControl.h"
 #include "window/ContentView.h"
 
 using namespace horlune;

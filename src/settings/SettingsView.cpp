@@ -7,7 +7,7 @@
 
 #include "CitiesSettingsView.h"
 #include "GeneralSettingsView.h"
-#include "Symbols.h"
+#include "ui/Symbols.h"
 
 namespace horlune {
 

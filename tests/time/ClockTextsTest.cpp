@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "clocks/CityClock.h"
-#include "clocks/ClockTexts.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "time/CityClock.h"
+#include "time/ClockTexts.h"
 
 namespace horlune {
 namespace {

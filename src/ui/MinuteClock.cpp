@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <cmath>
 
-#include "TickSource.h"
 #include "TickSubscription.h"
-#include "clocks/ClockTexts.h"
 #include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "time/TickSource.h"
 
 namespace horlune {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "conversion/WallClockResolution.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "time/WallClockResolution.h"
 
 namespace horlune {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "app/TickSource.h"
+#include "time/TickSource.h"
 
 class QWidget;
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "SegmentedControl.h"
-#include "TextStyles.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "ui/SegmentedControl.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "CityResultsModel.h"
-#include "TextStyles.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "conversion/TimerPendingCall.h"
+#include "time/TimerPendingCall.h"
 
 namespace horlune {
 namespace {

@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "CityListModel.h"
-#include "CityPickerView.h"
 #include "CitySettingsRow.h"
-#include "MinuteClock.h"
-#include "Symbols.h"
-#include "TextStyles.h"
 #include "model/ClockStore.h"
+#include "picker/CityPickerView.h"
+#include "ui/MinuteClock.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 namespace {

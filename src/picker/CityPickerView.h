@@ -12,8 +12,8 @@
 #include <chrono>
 #include <memory>
 
-#include "conversion/PendingCall.h"
 #include "model/City.h"
+#include "time/PendingCall.h"
 
 namespace horlune {
 

@@ -1,6 +1,6 @@
 #include "CityResultsModel.h"
 
-#include "MinuteClock.h"
+#include "ui/MinuteClock.h"
 
 namespace horlune {
 

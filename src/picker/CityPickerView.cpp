@@ -6,14 +6,14 @@
 
 #include "CityResultRow.h"
 #include "CityResultsModel.h"
-#include "MinuteClock.h"
-#include "Symbols.h"
-#include "TextStyles.h"
-#include "conversion/TimerPendingCall.h"
 #include "model/ClockStore.h"
 #include "model/PlaceLookup.h"
 #include "model/PlaceSearch.h"
 #include "model/TimeZoneCatalog.h"
+#include "time/TimerPendingCall.h"
+#include "ui/MinuteClock.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 namespace horlune {
 

@@ -4,8 +4,8 @@
 #include <QIODevice>
 #include <QMimeData>
 
-#include "MinuteClock.h"
 #include "model/ClockStore.h"
+#include "ui/MinuteClock.h"
 
 namespace horlune {
 namespace {

@@ -16,9 +16,9 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/WallClockResolution.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/ZdumpReference.h"
+#include "time/WallClockResolution.h"
 
 namespace horlune {
 namespace {
