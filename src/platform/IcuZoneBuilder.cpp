@@ -103,6 +103,12 @@ constexpr double kMs = 1000.0;
 // Keep away from ICU's supported range limits (MIN_MILLIS is about -5.8 million years);
 // TZif "big bang" transitions at -2^59 s fall below this and are folded into the initial rule.
 constexpr int64_t kMinSeconds = -184303902528LL;
+// 9999-12-31 23:59:59 UTC, the last instant a calendar of ours shows.
+constexpr int64_t kMaxSeconds = 253402300799LL;
+// The years a footer rule can start in. Real files end their transitions long after 1900; an
+// earlier start only costs years of explicit transitions nobody reads.
+constexpr int kFirstRuleYear = 1900;
+constexpr int kLastRuleYear = 9999;
 
 using Key = std::tuple<std::string, int32_t, int32_t>;  // abbr, raw, dst
 
@@ -136,7 +142,9 @@ std::unique_ptr<icu::RuleBasedTimeZone> makeIcuZone(const icu::UnicodeString& id
     if (U_FAILURE(status)) return nullptr;
     std::vector<IcuPeriod> periods = toIcuPeriods(d);
 
-    // Fold transitions outside ICU's range into the initial period.
+    // Fold transitions outside ICU's range into the initial period. Ones past the last day a
+    // calendar of ours shows are damage: ICU would walk the years up to them.
+    while (periods.size() > 1 && periods.back().start > kMaxSeconds) periods.pop_back();
     size_t first = 1;
     while (first < periods.size() && periods[first].start < kMinSeconds) ++first;
     const IcuPeriod& init = periods[first - 1];
@@ -161,7 +169,10 @@ std::unique_ptr<icu::RuleBasedTimeZone> makeIcuZone(const icu::UnicodeString& id
         std::optional<icu::DateTimeRule> rEnd = toDateTimeRule(footer->end);
         const bool annual = rStart && rEnd;
         const int64_t lastT = periods.size() > first ? periods.back().start : INT64_MIN;
-        const int y0 = lastT == INT64_MIN ? 1900 : yearOfUtc(lastT);
+        // The rule takes over in the year of the last transition; a damaged file can put that
+        // long before any clock.
+        const int y0 =
+            lastT == INT64_MIN ? kFirstRuleYear : std::clamp(yearOfUtc(lastT), kFirstRuleYear, kLastRuleYear);
         const int yExplicitEnd = annual ? y0 + 1 : horizonYear;
         for (int y = y0; y <= yExplicitEnd; ++y) {
             const int64_t ts = posixDateToUtc(footer->start, y, footer->stdOff);

@@ -75,6 +75,10 @@ TzifData readBlock(Reader& r, const Header& h, int timeSize) {
     for (uint32_t i = 0; i < h.typecnt; ++i) {
         LocalTimeType t;
         t.utoff = r.i32();
+        // RFC 8536 keeps offsets within a day either way, with an hour to spare; anything
+        // beyond is damage, and would overflow the milliseconds the rules are built in.
+        if (t.utoff <= -25 * 3600 || t.utoff >= 26 * 3600)
+            throw std::runtime_error("TZif: offset out of range");
         t.isdst = r.u8() != 0;
         abbrIdx.push_back(r.u8());
         d.types.push_back(t);

@@ -288,6 +288,12 @@ TEST(TzifData, RejectsCorruptFiles) {
         {"equal transitions",
          [&](Bytes& b) { std::copy_n(b.begin() + v2Times + 8, 8, b.begin() + v2Times + 16); },
          "TZif: transitions not ascending"},
+        // Within a day either way, with an hour to spare; beyond it the rules' milliseconds
+        // would overflow.
+        {"offset of 26 hours", [&](Bytes& b) { patch32(b, v2Types, 26 * 3600); },
+         "TZif: offset out of range"},
+        {"offset of -25 hours", [&](Bytes& b) { patch32(b, v2Types, uint32_t(-25 * 3600)); },
+         "TZif: offset out of range"},
         {"descending transitions",
          [&](Bytes& b) { std::copy_n(b.begin() + v2Times + 24, 8, b.begin() + v2Times); },
          "TZif: transitions not ascending"},
