@@ -11,7 +11,7 @@
 # returning user's (the eight cities, a full Recent list and calendar access allowed, which
 # must not bring the calendar store's libraries in at start).
 #
-#   bench/idle-bench.sh            Release build in build-bench/, then every run (about 10 min)
+#   bench/idle-bench.sh            Release build in build-bench/, then every run (about 8 min)
 #
 # Each idle run gets its own Xvfb, D-Bus session and throw-away HOME and XDG folders; the app's
 # profile is seeded through its own stores (horlune_seed_profile). Environment:
