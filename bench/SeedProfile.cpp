@@ -1,26 +1,49 @@
 // Writes the preferences of a throw-away profile through the app's own stores, so the file is
 // exactly what the app reads at start (bench/idle-bench.sh seeds its runs with it):
 //
-//   horlune_seed_profile FILE analog|digital CITY...
+//   horlune_seed_profile [--returning] FILE analog|digital CITY...
 //
-// CITY is a name of the built-in catalog ("New York", "São Paulo").
+// CITY is a name of the built-in catalog ("New York", "São Paulo"). --returning seeds the
+// profile of someone who has used the app for a while: a full Recent list, checked in those
+// cities over the last hours, and calendar access allowed.
 
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdio>
 
 #include "model/ClockStore.h"
 #include "model/ClockStyle.h"
 #include "model/InterfacePreferences.h"
+#include "platform/CalendarAccessRecord.h"
 #include "platform/PreferencesStore.h"
+#include "platform/SystemContext.h"
 
 using namespace horlune;
 
+namespace {
+
+// Recorded as the converter does, oldest first, so the list reads newest first. The checked
+// minutes lie ahead over the next day or so, each in its own minute.
+void recordRecentChecks(ClockStore& store) {
+    const Instant now = SystemContext::current().now();
+    const Instant nextHalfHour = std::ceil(now / 1800) * 1800;
+    for (int k = 0; k < ClockStore::kMaxHistory; ++k) {
+        const Instant checked = nextHalfHour + k * 95 * 60;
+        const Instant checkedAt = now - (ClockStore::kMaxHistory - k) * 11 * 60;
+        store.record(checked, store.cities()[k % store.cities().size()], checkedAt);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool returning = args.size() > 1 && args[1] == QLatin1String("--returning");
+    if (returning) args.removeAt(1);
     const auto style = args.size() > 2 ? ClockStyle::fromStoredText(args[2]) : std::nullopt;
     if (args.size() < 4 || !style) {
-        std::fprintf(stderr, "usage: horlune_seed_profile FILE analog|digital CITY...\n");
+        std::fprintf(stderr, "usage: horlune_seed_profile [--returning] FILE analog|digital CITY...\n");
         return 2;
     }
     QList<City> cities;
@@ -34,16 +57,26 @@ int main(int argc, char** argv) {
         cities << *it;
     }
 
+    QList<CheckedTime> history;
     {
         PreferencesStore prefs(args[1]);
         prefs.setData(ClockStore::kCitiesKey, *City::encodeList(cities));
         InterfacePreferences(prefs).setClockStyle(*style);
+        if (returning) {
+            ClockStore store(prefs);
+            recordRecentChecks(store);
+            history = store.history();
+            CalendarAccessRecord::besidePreferences(prefs).setAnswer(CalendarAccessRecord::Answer::allowed);
+        }
         prefs.sync();
     }
     // Read back as the app will.
     PreferencesStore reread(args[1]);
     const ClockStore store(reread);
-    if (store.cities() != cities || InterfacePreferences(reread).clockStyle() != *style) {
+    const auto access = CalendarAccessRecord::besidePreferences(reread).answer();
+    if (store.cities() != cities || InterfacePreferences(reread).clockStyle() != *style ||
+        (returning && (store.history() != history || history.size() != ClockStore::kMaxHistory ||
+                       access != CalendarAccessRecord::Answer::allowed))) {
         std::fprintf(stderr, "horlune_seed_profile: %s does not read back as written\n", qPrintable(args[1]));
         return 1;
     }

@@ -2,11 +2,16 @@
 # What the app costs while it just shows the time, beside GNOME Clocks showing the same eight
 # cities: CPU and context switches per second over a minute of idling with 8 analog clocks
 # (second hands) and with 8 digital clocks, frames drawn per minute, the time from exec to
-# the first mapped window and to the first drawing into it, and resident memory. The start of
-# a bare Qt 6 Widgets window with 8 analog faces is timed in the same run, for scale: on a
-# shared machine start times move by tens of milliseconds from one minute to the next.
+# the first mapped window and to the first drawing into it, resident memory and the shared
+# objects mapped. The start of a bare Qt 6 Widgets window with 8 analog faces is timed in the
+# same run, for scale: on a shared machine start times move by tens of milliseconds from one
+# minute to the next.
 #
-#   bench/idle-bench.sh            Release build in build-bench/, then every run (about 6 min)
+# Horlune runs with two profiles: a first start's (the eight cities, nothing else) and a
+# returning user's (the eight cities, a full Recent list and calendar access allowed, which
+# must not bring the calendar store's libraries in at start).
+#
+#   bench/idle-bench.sh            Release build in build-bench/, then every run (about 8 min)
 #
 # Each idle run gets its own Xvfb, D-Bus session and throw-away HOME and XDG folders; the app's
 # profile is seeded through its own stores (horlune_seed_profile). Environment:
@@ -104,9 +109,10 @@ reap_leftovers() {
     done
 }
 
-# The command line of an app: horlune-analog, horlune-digital, clocks, reference (a bare
-# Qt 6 Widgets window with 8 analog faces, its unchanging parts cached) or empty (a blank Qt
-# window of the app's default size).
+# The command line of an app: horlune-analog, horlune-digital (a first start's profile),
+# horlune-returning (a returning user's, analog clocks), clocks, reference (a bare Qt 6 Widgets
+# window with 8 analog faces, its unchanging parts cached) or empty (a blank Qt window of the
+# app's default size).
 app_cmd() {
     case $1 in
         horlune-*) echo "$APP" ;;
@@ -116,11 +122,13 @@ app_cmd() {
     esac
 }
 
-# Seeds the app's preferences in the current profile.
+# seed NAME CONFIG_HOME: the app's preferences under CONFIG_HOME.
 seed() {
+    local conf=$2/Horlune/Horlune.conf
     case $1 in
-        horlune-analog) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" analog "${CITIES[@]}" ;;
-        horlune-digital) "$SEED" "$XDG_CONFIG_HOME/Horlune/Horlune.conf" digital "${CITIES[@]}" ;;
+        horlune-analog) "$SEED" "$conf" analog "${CITIES[@]}" ;;
+        horlune-digital) "$SEED" "$conf" digital "${CITIES[@]}" ;;
+        horlune-returning) "$SEED" --returning "$conf" analog "${CITIES[@]}" ;;
         clocks | reference | empty) ;;
     esac
 }
@@ -145,7 +153,7 @@ idle() {
     (
         rc=0
         fresh_profile "$dir/s"
-        seed "$name"
+        seed "$name" "$XDG_CONFIG_HOME"
         start_xvfb "$dir/xvfb.log"
         export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE
         export CMD=$(app_cmd "$name")
@@ -181,19 +189,21 @@ idle() {
 # START_RUNS launches in a row, so every timed launch finds the caches as its own last launch
 # left them (taking turns launch by launch measured every app slower here, as if each paid for
 # the others' launches). START_ROUNDS rounds of blocks, in a rotating order, spread a slow
-# minute on a shared machine over all apps.
+# minute on a shared machine over all apps. Each Horlune profile has a config folder of its
+# own (the session's is GNOME Clocks'), set for its launches only.
 starts() {
     local dir=$OUT/starts name
     mkdir -p "$dir"
     (
         rc=0
         fresh_profile "$dir/s"
+        PROFILES=$dir/s/profiles
         for name in "$@"; do
             mkdir -p "$OUT/start-$name"
-            seed "$name"
+            [[ $name != horlune-* ]] || seed "$name" "$PROFILES/$name"
         done
         start_xvfb "$dir/xvfb.log"
-        export DISPLAY=:$DN HERE TOOLS OUT START_RUNS START_ROUNDS
+        export DISPLAY=:$DN HERE TOOLS OUT START_RUNS START_ROUNDS PROFILES
         local cmds=()
         for name in "$@"; do cmds+=("$name=$(app_cmd "$name")"); done
         export CMDS=$(printf '%s\n' "${cmds[@]}")
@@ -203,10 +213,12 @@ starts() {
                 for k in "${!entries[@]}"; do
                     entry=${entries[$(((k + round) % ${#entries[@]}))]}
                     name=${entry%%=*}
+                    config=$XDG_CONFIG_HOME
+                    [[ ! -d $PROFILES/$name ]] || config=$PROFILES/$name
                     for i in $(seq 0 "$START_RUNS"); do
                         out=$OUT/start-$name/raw.txt
                         ((i > 0)) || out=$OUT/start-$name/warmup.txt
-                        "$TOOLS/startwatch" -k -t 60 -- ${entry#*=} 2>>"$OUT/start-$name/app.log" >>"$out"
+                        XDG_CONFIG_HOME=$config "$TOOLS/startwatch" -k -t 60 -- ${entry#*=} 2>>"$OUT/start-$name/app.log" >>"$out"
                         sleep 1.5
                     done
                 done
@@ -222,14 +234,14 @@ starts() {
 }
 
 PARTS=${IDLE_PARTS:-idle starts}
-APPS=(horlune-analog horlune-digital)
+APPS=(horlune-analog horlune-digital horlune-returning)
 [[ ${NO_PEER:-0} == 1 ]] || APPS+=(clocks)
 [[ " $PARTS " == *" idle "* ]] || APPS=()
 for name in "${APPS[@]}"; do
     section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
     idle "$name"
 done
-START_APPS=(horlune-analog reference empty)
+START_APPS=(horlune-analog horlune-returning reference empty)
 [[ ${NO_PEER:-0} == 1 ]] || START_APPS+=(clocks)
 if [[ " $PARTS " == *" starts "* ]]; then
     section "start: ${START_APPS[*]} ($START_ROUNDS rounds of a warm-up and $START_RUNS launches each)"

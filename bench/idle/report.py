@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""One line per figure of an idle-bench.sh run, Horlune beside GNOME Clocks.
+"""One line per figure of an idle-bench.sh run: Horlune on a first start's profile and on a
+returning user's, beside GNOME Clocks.
 
 usage: report.py RUN_DIR
 
 CPU is the run time the scheduler counted for the process's threads (schedstat, in ns): the
 tick-based figure of /proc/PID/stat moves in steps of 10 ms, which over a minute is 0.17 ms/s,
-coarser than the digital target.
+coarser than the digital target. A value with a target is followed by ok or MISSED.
 """
 import json, os, re, statistics, sys
 
 RUN = sys.argv[1]
+# The calendar store's client libraries: a start that maps any of them connected to the store.
+CALENDAR_LIBS = re.compile(r"/(horlune-calendar|libecal|libedataserver|libebackend|libical)[^/]*$")
 
 
 def idle(name):
@@ -20,6 +23,7 @@ def idle(name):
     except (OSError, AttributeError, ValueError):
         return None
     a = j["app"]
+    libs = a.get("shared_objects")
     return {
         "cpu": a["cpu_ms_per_s_schedstat"],
         "ctx": a["ctx_per_s"],
@@ -27,6 +31,8 @@ def idle(name):
         "xcpu": j["xvfb"]["cpu_ms_per_s_schedstat"],
         "rss": a["memory"]["VmRSS_kB"] / 1024,
         "pss": a["memory"].get("smaps_Pss_kB", 0) / 1024,
+        "libs": None if libs is None else len(libs),
+        "calendar_libs": None if libs is None else [os.path.basename(p) for p in libs if CALENDAR_LIBS.search(p)],
     }
 
 
@@ -45,61 +51,102 @@ def starts(name):
     return {"map": maps, "draw": draws}
 
 
-def median(values):
+def median_text(run, key):
+    values = run[key] if run else []
     return f"{statistics.median(values):.0f} ms (of {len(values)}: {min(values):.0f}-{max(values):.0f})" if values else "n/a"
 
 
+def median_draw(run):
+    return statistics.median(run["draw"]) if run and run["draw"] else None
+
+
 def fmt(value, unit, digits=2):
-    return "n/a" if value is None else f"{value:.{digits}f} {unit}"
+    return "n/a" if value is None else f"{value:.{digits}f} {unit}".rstrip()
 
 
-def verdict(value, target):
-    if value is None or target is None:
-        return ""
-    return "ok" if value <= target else "MISSED"
+def get(run, key):
+    return run[key] if run else None
 
 
-ours_a, ours_d, peer = idle("horlune-analog"), idle("horlune-digital"), idle("clocks")
-s_ours, s_peer, s_ref, s_empty = starts("horlune-analog"), starts("clocks"), starts("reference"), starts("empty")
-get = lambda run, key: run[key] if run else None
+def checked(text, value, target):
+    """The text with its verdict."""
+    if value is None:
+        return text
+    return f"{text} {'ok' if value <= target else 'MISSED'}"
 
+
+def cell(run, key, unit, digits, target=None):
+    value = get(run, key)
+    text = fmt(value, unit, digits)
+    return text if target is None else checked(text, value, target)
+
+
+def calendar_libs(run):
+    names = get(run, "calendar_libs")
+    if names is None:
+        return "n/a"
+    return ", ".join(names) if names else "none"
+
+
+def ratio(run):
+    """First drawing over the bare window's, medians of the same run."""
+    draw = median_draw(run)
+    return draw / ref_draw if draw is not None and ref_draw else None
+
+
+def behind(run):
+    draw = median_draw(run)
+    return f"{draw - ref_draw:+.0f} ms" if draw is not None and ref_draw is not None else "n/a"
+
+
+fresh_a, fresh_d, returning, peer = (idle(n) for n in ("horlune-analog", "horlune-digital", "horlune-returning", "clocks"))
+s_fresh, s_returning = starts("horlune-analog"), starts("horlune-returning")
+s_peer, s_ref, s_empty = starts("clocks"), starts("reference"), starts("empty")
+ref_draw = median_draw(s_ref)
+
+
+# The returning user's profile shows analog clocks, so its figures stand on the analog rows.
 rows = [
-    # figure, Horlune value, its text, GNOME Clocks text, target
-    ("idle CPU, 8 analog clocks with second hands", get(ours_a, "cpu"), fmt(get(ours_a, "cpu"), "ms/s", 3),
-     "(no analog clocks)", 2.0, "<= 2 ms/s"),
-    ("idle CPU, 8 digital clocks", get(ours_d, "cpu"), fmt(get(ours_d, "cpu"), "ms/s", 3),
-     fmt(get(peer, "cpu"), "ms/s", 3), 0.1, "<= 0.1 ms/s"),
-    ("context switches, 8 analog clocks", None, fmt(get(ours_a, "ctx"), "/s"), "", None, ""),
-    ("context switches, 8 digital clocks", None, fmt(get(ours_d, "ctx"), "/s"), fmt(get(peer, "ctx"), "/s"),
-     None, ""),
-    ("frames drawn, 8 analog clocks", None, fmt(get(ours_a, "frames"), "/min", 1), "", None, ""),
-    ("frames drawn, 8 digital clocks", None, fmt(get(ours_d, "frames"), "/min", 1), fmt(get(peer, "frames"), "/min", 1),
-     None, ""),
-    ("X server CPU for it, 8 analog clocks", None, fmt(get(ours_a, "xcpu"), "ms/s", 3), "", None, ""),
-    ("X server CPU for it, 8 digital clocks", None, fmt(get(ours_d, "xcpu"), "ms/s", 3),
-     fmt(get(peer, "xcpu"), "ms/s", 3), None, ""),
-    ("resident memory after start, 8 analog clocks", get(ours_a, "rss"), fmt(get(ours_a, "rss"), "MiB", 1), "",
-     45.0, "<= 45 MiB"),
-    ("resident memory after start, 8 digital clocks", get(ours_d, "rss"), fmt(get(ours_d, "rss"), "MiB", 1),
-     fmt(get(peer, "rss"), "MiB", 1), 45.0, "<= 45 MiB"),
-    ("proportional memory (PSS), 8 analog clocks", None, fmt(get(ours_a, "pss"), "MiB", 1), "", None, ""),
-    ("proportional memory (PSS), 8 digital clocks", None, fmt(get(ours_d, "pss"), "MiB", 1),
-     fmt(get(peer, "pss"), "MiB", 1), None, ""),
-    ("exec to first mapped window (median)", None, median(s_ours["map"]) if s_ours else "n/a",
-     median(s_peer["map"]) if s_peer else "n/a", None, ""),
-    ("exec to first drawing (median)", statistics.median(s_ours["draw"]) if s_ours and s_ours["draw"] else None,
-     median(s_ours["draw"]) if s_ours else "n/a", median(s_peer["draw"]) if s_peer else "n/a", 150.0, "<= 150 ms"),
-    ("bare Qt 6 window, 8 faces: to mapped window", None, median(s_ref["map"]) if s_ref else "n/a", "", None,
+    # figure, first start, returning user, GNOME Clocks, target
+    ("idle CPU, 8 analog clocks with second hands", cell(fresh_a, "cpu", "ms/s", 3, 2.0),
+     cell(returning, "cpu", "ms/s", 3, 2.0), "(no analog clocks)", "<= 2 ms/s"),
+    ("idle CPU, 8 digital clocks", cell(fresh_d, "cpu", "ms/s", 3, 0.1), "", cell(peer, "cpu", "ms/s", 3),
+     "<= 0.1 ms/s"),
+    ("context switches, 8 analog clocks", cell(fresh_a, "ctx", "/s", 2), cell(returning, "ctx", "/s", 2), "", ""),
+    ("context switches, 8 digital clocks", cell(fresh_d, "ctx", "/s", 2), "", cell(peer, "ctx", "/s", 2), ""),
+    ("frames drawn, 8 analog clocks", cell(fresh_a, "frames", "/min", 1), cell(returning, "frames", "/min", 1),
+     "", ""),
+    ("frames drawn, 8 digital clocks", cell(fresh_d, "frames", "/min", 1), "", cell(peer, "frames", "/min", 1),
+     ""),
+    ("X server CPU for it, 8 analog clocks", cell(fresh_a, "xcpu", "ms/s", 3), cell(returning, "xcpu", "ms/s", 3),
+     "", ""),
+    ("X server CPU for it, 8 digital clocks", cell(fresh_d, "xcpu", "ms/s", 3), "",
+     cell(peer, "xcpu", "ms/s", 3), ""),
+    ("resident memory after start, 8 analog clocks", cell(fresh_a, "rss", "MiB", 1, 45.0),
+     cell(returning, "rss", "MiB", 1, 45.0), "", "<= 45 MiB"),
+    ("resident memory after start, 8 digital clocks", cell(fresh_d, "rss", "MiB", 1, 45.0), "",
+     cell(peer, "rss", "MiB", 1), "<= 45 MiB"),
+    ("proportional memory (PSS), 8 analog clocks", cell(fresh_a, "pss", "MiB", 1), cell(returning, "pss", "MiB", 1),
+     "", ""),
+    ("proportional memory (PSS), 8 digital clocks", cell(fresh_d, "pss", "MiB", 1), "",
+     cell(peer, "pss", "MiB", 1), ""),
+    ("mapped shared objects, 8 analog clocks", cell(fresh_a, "libs", "", 0), cell(returning, "libs", "", 0), "", ""),
+    ("mapped shared objects, 8 digital clocks", cell(fresh_d, "libs", "", 0), "", cell(peer, "libs", "", 0), ""),
+    ("calendar store libraries mapped", calendar_libs(fresh_a), calendar_libs(returning), "", "none at start"),
+    ("exec to first mapped window (median)", median_text(s_fresh, "map"), median_text(s_returning, "map"),
+     median_text(s_peer, "map"), ""),
+    ("exec to first drawing (median)", median_text(s_fresh, "draw"), median_text(s_returning, "draw"),
+     median_text(s_peer, "draw"), ""),
+    ("first drawing / bare window's", checked(fmt(ratio(s_fresh), "x"), ratio(s_fresh), 1.15),
+     checked(fmt(ratio(s_returning), "x"), ratio(s_returning), 1.15), fmt(ratio(s_peer), "x"),
+     "<= 1.15 x (same run)"),
+    ("first drawing minus bare window's", behind(s_fresh), behind(s_returning), behind(s_peer), "(same run)"),
+    ("bare Qt 6 window, 8 faces: to mapped window", median_text(s_ref, "map"), "", "", "(same run, for scale)"),
+    ("bare Qt 6 window, 8 faces: to first drawing", median_text(s_ref, "draw"), "", "", "(same run, for scale)"),
+    ("empty Qt 6 window, 1200x560: to first drawing", median_text(s_empty, "draw"), "", "",
      "(same run, for scale)"),
-    ("bare Qt 6 window, 8 faces: to first drawing", None, median(s_ref["draw"]) if s_ref else "n/a", "", None,
-     "(same run, for scale)"),
-    ("empty Qt 6 window, 1200x560: to first drawing", None, median(s_empty["draw"]) if s_empty else "n/a", "",
-     None, "(same run, for scale)"),
-    ("first drawing, Horlune minus bare window", None,
-     f"{statistics.median(s_ours['draw']) - statistics.median(s_ref['draw']):+.0f} ms"
-     if s_ours and s_ref and s_ours["draw"] and s_ref["draw"] else "n/a", "", None, "(same run)"),
 ]
 
-print(f"{'figure':48} {'Horlune':34} {'GNOME Clocks':34} target")
-for name, value, ours, theirs, target, target_text in rows:
-    print(f"{name:48} {ours:34} {theirs:34} {target_text} {verdict(value, target)}".rstrip())
+print(f"{'figure':46} {'Horlune, first start':32} {'Horlune, returning user':32} {'GNOME Clocks':32} target")
+for figure, fresh, back, theirs, target_text in rows:
+    print(f"{figure:46} {fresh:32} {back:32} {theirs:32} {target_text}".rstrip())
