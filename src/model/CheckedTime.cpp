@@ -3,17 +3,21 @@
 #include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace horlune {
 namespace {
 
-// Only the canonical 8-4-4-4-12 form; QUuid alone would also take braces.
+// Only the canonical 8-4-4-4-12 form; QUuid alone would also take braces. Checked by hand: a
+// regular expression would bring in PCRE and its JIT at every start with a Recent list.
 std::optional<QUuid> parseUuid(const QString& text) {
-    static const QRegularExpression canonical(
-        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
-    if (!canonical.match(text).hasMatch()) return std::nullopt;
+    if (text.size() != 36) return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+        if (dash ? c != u'-' : !hex) return std::nullopt;
+    }
     return QUuid::fromString(text);
 }
 
