@@ -95,11 +95,19 @@ QString applyFallback(const QString& locale, const QString& a, const QString& b)
 }  // namespace
 
 QString DateFormatter::bestPattern(const QString& locale, const QString& skeleton) {
+    // Asked for by every clock text, always of a handful of skeletons: the generator's search
+    // is the cost, its answer never changes.
+    thread_local QHash<QString, QString> found;
+    const QString key = locale + QChar(0x1f) + skeleton;
+    if (auto it = found.constFind(key); it != found.cend()) return *it;
     auto* g = generator(locale);
     if (!g) return skeleton;
     UErrorCode st = U_ZERO_ERROR;
     const icu::UnicodeString p = g->getBestPattern(toIcu(skeleton), st);
-    return U_SUCCESS(st) ? fromIcu(p) : skeleton;
+    const QString pattern = U_SUCCESS(st) ? fromIcu(p) : skeleton;
+    if (found.size() > 1000) found.clear();
+    found.insert(key, pattern);
+    return pattern;
 }
 
 QString DateFormatter::textWithPattern(const QString& locale, const TimeZone& zone, const QString& pattern,

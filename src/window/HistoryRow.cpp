@@ -81,6 +81,7 @@ void HistoryRow::setContent(const CheckedTime& entry, const QList<City>& otherCi
     dayPeriod_ = time.dayPeriod;
     city_ = entry.city.displayName();
     date_ = date;
+    if (others != otherCities_) linesAtWidth_.clear();
     otherCities_ = others;
     checkedAt_ = checkedAt;
     updateAccessibleName();
@@ -102,9 +103,10 @@ QColor HistoryRow::emphasisColor() const {
 
 QStringList HistoryRow::otherCitiesLines(int width) const {
     if (otherCities_.isEmpty()) return {};
+    width = std::max(width, 1);
+    if (auto it = linesAtWidth_.constFind(width); it != linesAtWidth_.cend()) return *it;
     const QFont font = TextStyles::caption();
     const QFontMetrics metrics(font);
-    width = std::max(width, 1);
     // Lines break between cities rather than inside one, where the width allows.
     const QString separator = QStringLiteral(" \u00B7 ");
     QStringList parts = otherCities_.split(separator);
@@ -127,38 +129,53 @@ QStringList HistoryRow::otherCitiesLines(int width) const {
         lines.append(plain(shown.mid(line.textStart(), line.textLength()).trimmed()));
     }
     layout.endLayout();
+    if (linesAtWidth_.size() >= 8) linesAtWidth_.clear();  // a pane being dragged wider
+    linesAtWidth_.insert(width, lines);
     return lines;
 }
 
+const HistoryRow::FirstLine& HistoryRow::firstLine() const {
+    if (!firstLine_) {
+        const QFontMetrics time(timeFont()), city(cityFont()), dayPeriod(dayPeriodFont());
+        const int ascent = std::max({time.ascent(), city.ascent(), dayPeriod.ascent()});
+        const int descent = std::max({time.descent(), city.descent(), dayPeriod.descent()});
+        firstLine_ = FirstLine{ascent, ascent + descent};
+    }
+    return *firstLine_;
+}
+
 int HistoryRow::firstLineAscent() const {
-    int ascent = std::max(QFontMetrics(timeFont()).ascent(), QFontMetrics(cityFont()).ascent());
-    return std::max(ascent, QFontMetrics(dayPeriodFont()).ascent());
+    return firstLine().ascent;
 }
 
 int HistoryRow::firstLineHeight() const {
-    int descent = std::max(QFontMetrics(timeFont()).descent(), QFontMetrics(cityFont()).descent());
-    descent = std::max(descent, QFontMetrics(dayPeriodFont()).descent());
-    return firstLineAscent() + descent;
+    return firstLine().height;
 }
 
-int HistoryRow::heightForWidth(int width) const {
+int HistoryRow::heightWithOtherLines(qsizetype otherLines) const {
     const QFontMetrics caption(TextStyles::caption());
     int height = kVerticalMargin + firstLineHeight() + kLineSpacing + caption.height();
-    const auto others = otherCitiesLines(width - 2 * kSideMargin);
-    if (!others.isEmpty())
-        height += kLineSpacing + int(others.size() - 1) * caption.lineSpacing() + caption.height();
+    if (otherLines > 0)
+        height += kLineSpacing + int(otherLines - 1) * caption.lineSpacing() + caption.height();
     height += kLineSpacing + QFontMetrics(TextStyles::caption2()).height() + kVerticalMargin;
     return height;
 }
 
+int HistoryRow::heightForWidth(int width) const {
+    return heightWithOtherLines(otherCitiesLines(width - 2 * kSideMargin).size());
+}
+
 QSize HistoryRow::sizeHint() const {
-    const int width = 240;
-    return {width, heightForWidth(width)};
+    // The list lays its rows out by heightForWidth at its real width: this height is only a
+    // preference, and laying the other cities out at a width of its own would cost every row
+    // a text layout at start.
+    return {240, heightWithOtherLines(otherCities_.isEmpty() ? 0 : 1)};
 }
 
 QSize HistoryRow::minimumSizeHint() const {
-    // Narrow rows elide; they never widen the pane.
-    return {2 * kSideMargin + 40, heightForWidth(2 * kSideMargin + 40)};
+    // Narrow rows elide; they never widen the pane. At their narrowest the other cities take
+    // every line they may.
+    return {2 * kSideMargin + 40, heightWithOtherLines(otherCities_.isEmpty() ? 0 : kMaximumOtherLines)};
 }
 
 void HistoryRow::paintEvent(QPaintEvent*) {
@@ -222,7 +239,11 @@ void HistoryRow::paintEvent(QPaintEvent*) {
 void HistoryRow::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) update();
-    if (event->type() == QEvent::FontChange) updateGeometry();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+        linesAtWidth_.clear();
+        firstLine_.reset();
+        updateGeometry();
+    }
 }
 
 }  // namespace horlune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -51,8 +52,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct FirstLine {
+        int ascent;
+        int height;
+    };
+    // Of the large time, the day period and the city, which share a baseline; measured once.
+    const FirstLine& firstLine() const;
     int firstLineAscent() const;
     int firstLineHeight() const;
+    int heightWithOtherLines(qsizetype otherLines) const;
     void updateAccessibleName();
 
     CheckedTime entry_;
@@ -63,6 +71,9 @@ private:
     QString date_;
     QString otherCities_;
     QString checkedAt_;
+    // The other-city lines by width: layouts ask a row's height many times over as they settle.
+    mutable QHash<int, QStringList> linesAtWidth_;
+    mutable std::optional<FirstLine> firstLine_;
 };
 
 }  // namespace horlune

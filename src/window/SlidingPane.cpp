@@ -20,8 +20,9 @@ void SlidingPane::setRestingWidth(int width) {
 }
 
 QSize SlidingPane::sizeHint() const {
-    // As wide as it rests: the layout then gives it all the width its maximum allows.
-    return content_ ? QSize(restingWidth_, content_->sizeHint().height()) : QSize();
+    // As wide as it rests: the layout then gives it all the width its maximum allows. Its
+    // height is the window's; asking the content would size every Recent row at start.
+    return content_ ? QSize(restingWidth_, content_->minimumSizeHint().height()) : QSize();
 }
 
 QSize SlidingPane::minimumSizeHint() const {
