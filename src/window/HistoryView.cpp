@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -21,6 +22,9 @@
 namespace horlune {
 
 namespace {
+// More than the default window's pane shows.
+constexpr qsizetype kRowsBeforeFirstDrawing = 6;
+
 double minuteOf(Instant t) {
     return std::floor(t / 60.0);
 }
@@ -135,7 +139,8 @@ void HistoryView::redraw(Instant now) {
     drawnMinute_ = minuteOf(now);
     drawnZone_ = SystemContext::current().zoneIdentifier();
     drawnLocale_ = SystemContext::current().localeName();
-    const QList<CheckedTime>& history = store_.history();
+    const QList<CheckedTime> history =
+        allRows_ ? store_.history() : store_.history().mid(0, kRowsBeforeFirstDrawing);
     const bool empty = history.isEmpty();
     placeholder_->setVisible(empty);
     list_->setVisible(!empty);
@@ -183,7 +188,8 @@ void HistoryView::redraw(Instant now) {
         rows_[i]->setContent(entry, others, displayedDate_ && *displayedDate_ == entry.date, now);
     }
     const QString count =
-        tr("%1 of %2").arg(QString::number(history.size()), QString::number(ClockStore::kMaxHistory));
+        tr("%1 of %2")
+            .arg(QString::number(store_.history().size()), QString::number(ClockStore::kMaxHistory));
     if (count_->text() != count) count_->setText(count);
     // The placeholder never changes with the time.
     ticks_->setNeed(empty ? TickSource::Resolution::none : TickSource::Resolution::minute);
@@ -202,6 +208,16 @@ QMenu* HistoryView::buildContextMenu(const CheckedTime& entry) {
                                       [this, entry] { store_.removeHistoryEntry(entry.id); });
     remove->setProperty("destructive", true);
     return menu;
+}
+
+bool HistoryView::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !allRows_) {
+        allRows_ = true;
+        // The rest once this frame is out.
+        if (rows_.size() < store_.history().size())
+            QTimer::singleShot(0, this, [this] { redraw(SystemContext::current().now()); });
+    }
+    return QWidget::event(event);
 }
 
 void HistoryView::changeEvent(QEvent* event) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void redraw(Instant now);
@@ -79,6 +80,9 @@ private:
     QLabel* count_;
     QPushButton* clear_;
     QList<HistoryRow*> rows_;
+    // Until the list is first drawn only the rows that can show are made: a full Recent list
+    // would otherwise hold back the window's first frame.
+    bool allRows_ = false;
     TickSubscription* ticks_;
 };
 

@@ -207,6 +207,21 @@ private Q_SLOTS:
         QVERIFY(!view->footer()->isVisible());
     }
 
+    // A full list at start: the rows that can show before the first frame, the rest after it.
+    void aFullListWaitsForTheFirstFrameForRowsOutOfSight() {
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({builtIn(u"New York"_qs)}));
+        store = std::make_unique<ClockStore>(*prefs->store);
+        for (int i = 0; i < 20; ++i) store->record(kNow - 60 * i, builtIn(u"New York"_qs), kNow);
+        ticks = std::make_unique<TickSource>();
+        view = std::make_unique<HistoryView>(*store, *ticks, nullptr, nullptr);
+        QCOMPARE(view->rows().size(), 6);
+        QCOMPARE(view->countLabel()->text(), u"20 of 20"_qs);
+        view->resize(270, 600);
+        view->show();
+        QTRY_COMPARE(view->rows().size(), 20);
+        QCOMPARE(view->rows().last()->entry(), store->history().last());
+    }
+
     void relativeTextsFollowTheMinute() {
         start({u"New York"_qs});
         // 5 minutes 20 seconds ago: it reads "6 minutes" from 10 seconds on.
