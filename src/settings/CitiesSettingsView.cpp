@@ -8,6 +8,7 @@
 
 #include "CityListModel.h"
 #include "CitySettingsRow.h"
+#include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "picker/CityPickerView.h"
 #include "ui/MinuteClock.h"
@@ -51,6 +52,7 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
       list_(new QListView(this)),
       add_(symbolButton(tr("Add City"), this)),
       remove_(symbolButton(tr("Remove City"), this)),
+      hours_(new QPushButton(tr("Working Hours\u2026"), this)),
       count_(secondaryCallout(this)),
       hint_(secondaryCallout(this)) {
     list_->setModel(model_);
@@ -103,6 +105,9 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     remove_->setToolTip(tr("Remove the selected city"));
     connect(add_, &QToolButton::clicked, this, &CitiesSettingsView::openCityPicker);
     connect(remove_, &QToolButton::clicked, this, &CitiesSettingsView::removeSelectedCity);
+    hours_->setToolTip(tr("Set the selected city's working hours"));
+    hours_->setAutoDefault(false);
+    connect(hours_, &QPushButton::clicked, this, &CitiesSettingsView::editSelectedWorkingHours);
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
@@ -114,6 +119,8 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     buttons->addWidget(add_);
     buttons->addWidget(divider);
     buttons->addWidget(remove_);
+    buttons->addSpacing(12);
+    buttons->addWidget(hours_);
     buttons->addStretch(1);
     buttons->addWidget(count_);
 
@@ -144,6 +151,7 @@ void CitiesSettingsView::refresh() {
     add_->setToolTip(full ? tr("You can show up to %1 cities").arg(ClockStore::kMaxCities)
                           : tr("Add a city"));
     remove_->setEnabled(selection().has_value());
+    hours_->setEnabled(selection().has_value());
     count_->setText(tr("%1 of %2 cities").arg(n).arg(ClockStore::kMaxCities));
 }
 
@@ -157,6 +165,13 @@ void CitiesSettingsView::openCityPicker() {
     picker_ = new CityPickerView(store_, ticks_, lookup_, window());
     picker_->setAttribute(Qt::WA_DeleteOnClose);
     picker_->open();
+}
+
+void CitiesSettingsView::editSelectedWorkingHours() {
+    const std::optional<QString> id = selection();
+    if (!id) return;
+    for (const City& c : store_.cities())
+        if (c.id() == *id) WorkingHoursDialog::open(store_, c, window());
 }
 
 void CitiesSettingsView::removeSelectedCity() {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "time/CityClock.h"
+#include "time/PlannerDay.h"
+
+namespace horlune {
+
+// One city of the planner: its name and its time at the selected instant, then the strip of
+// its readings of the reference day's hours, shaded by its working and waking hours. The
+// strip is drawn once per day, size and look; the selection and the current time go over it.
+// The planner takes the pointer input; a row is one element for screen readers.
+class PlannerRow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kNameWidth = 150;
+    static constexpr int kCellInset = 3;
+
+    explicit PlannerRow(QWidget* parent = nullptr);
+
+    void setDay(std::shared_ptr<const PlannerDay> day, int index);
+    void setClock(const CityClock& clock);
+    // The selected span and the current time, where they fall on the day.
+    void setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now);
+
+    const CityClock& clock() const { return clock_; }
+    QString cityId() const { return clock_.id(); }
+    // The strip's extent in the row; the same in every row of a planner.
+    static QRectF stripRect(const QRect& row);
+    static qreal xOf(const QRectF& strip, const PlannerDay& day, Instant t);
+    // The shade the city is in at the instant, from the day's cells.
+    std::optional<WorkingTime::Shade> shadeAt(Instant t) const;
+    static QColor shadeColor(WorkingTime::Shade shade, bool dark);
+
+    // How many strips were drawn afresh (tests and benchmarks watch the cache).
+    int stripDrawCount() const { return stripDraws_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void drawStrip();
+    void updateAccessibleName();
+
+    std::shared_ptr<const PlannerDay> day_;
+    int index_ = -1;
+    CityClock clock_;
+    std::optional<PlannerDay::Cell> selection_;
+    std::optional<Instant> now_;
+    QPixmap strip_;
+    bool stripValid_ = false;
+    int stripDraws_ = 0;
+};
+
+}  // namespace horlune
