@@ -28,27 +28,33 @@ std::uint8_t WorkingTime::workingDaysForZone(const QString& identifier) {
     return country ? RegionWeekend::workingDays(*country) : RegionWeekend::kMondayToFriday;
 }
 
-const WorkingTime::Day& WorkingTime::day(Instant midnight) const {
+Instant WorkingTime::at(Instant midnight, int minuteOfDay) const {
+    DateComponents c = wallClockCalendar().components(midnight);
+    c.hour = minuteOfDay / 60;
+    c.minute = minuteOfDay % 60;
+    c.second = 0;
+    // Skipped readings move on to the next valid time, repeated ones take the first.
+    return GregorianCalendar::shared(zone_).instant(c).value_or(midnight);
+}
+
+WorkingTime::Day& WorkingTime::day(Instant midnight) const {
     const auto key = qint64(std::llround(midnight / kDay));
     if (auto it = days_.find(key); it != days_.end()) return it->second;
     if (days_.size() >= kMaxCachedDays) days_.clear();
 
-    const GregorianCalendar& local = GregorianCalendar::shared(zone_);
-    const DateComponents date = wallClockCalendar().components(midnight);
-    const DateComponents next = wallClockCalendar().components(midnight + kDay);
-    auto at = [&](const DateComponents& d, int minuteOfDay) {
-        DateComponents c = d;
-        c.hour = minuteOfDay / 60;
-        c.minute = minuteOfDay % 60;
-        c.second = 0;
-        // Skipped readings move on to the next valid time, repeated ones take the first.
-        return local.instant(c).value_or(midnight);
-    };
     Day out;
-    out.isWorkingDay = workingDays_ & (1u << (date.weekday - 1));
-    out.shift = {at(date, hours_.start), at(hours_.crossesMidnight() ? next : date, hours_.end)};
-    out.waking = {at(date, kWakingStart), at(date, kWakingEnd)};
+    out.midnight = midnight;
+    const int weekday = wallClockCalendar().components(midnight).weekday;
+    out.isWorkingDay = workingDays_ & (1u << (weekday - 1));
+    if (out.isWorkingDay)
+        out.shift = {at(midnight, hours_.start),
+                     at(hours_.crossesMidnight() ? midnight + kDay : midnight, hours_.end)};
     return days_.emplace(key, out).first->second;
+}
+
+const WorkingTime::Span& WorkingTime::waking(Day& d) const {
+    if (!d.waking) d.waking = Span{at(d.midnight, kWakingStart), at(d.midnight, kWakingEnd)};
+    return *d.waking;
 }
 
 template <typename F>
@@ -65,7 +71,7 @@ void WorkingTime::forEachDay(Instant from, Instant to, F f) const {
 
 QList<WorkingTime::Span> WorkingTime::shifts(Instant from, Instant to) const {
     QList<Span> out;
-    forEachDay(from, to, [&](const Day& d) {
+    forEachDay(from, to, [&](Day& d) {
         if (d.isWorkingDay && d.shift.to > from && d.shift.from < to && d.shift.from < d.shift.to)
             out.append(d.shift);
     });
@@ -74,8 +80,9 @@ QList<WorkingTime::Span> WorkingTime::shifts(Instant from, Instant to) const {
 
 QList<WorkingTime::Span> WorkingTime::wakingSpans(Instant from, Instant to) const {
     QList<Span> out;
-    forEachDay(from, to, [&](const Day& d) {
-        if (d.waking.to > from && d.waking.from < to) out.append(d.waking);
+    forEachDay(from, to, [&](Day& d) {
+        const Span& w = waking(d);
+        if (w.to > from && w.from < to) out.append(w);
     });
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "model/WorkingHours.h"
@@ -46,15 +47,18 @@ public:
 
 private:
     struct Day {
+        Instant midnight = 0;  // in the zone of offset 0
         bool isWorkingDay = false;
-        Span shift;
-        Span waking;
+        Span shift;                  // on working days
+        std::optional<Span> waking;  // made when first asked for
     };
     // Local calendar days meeting [from, to) and the day before, as days of the zone of
     // offset 0 (a day there is always 86400 s).
     template <typename F>
     void forEachDay(Instant from, Instant to, F f) const;
-    const Day& day(Instant dayInWallClockZone) const;
+    Day& day(Instant midnight) const;
+    const Span& waking(Day& day) const;
+    Instant at(Instant midnight, int minuteOfDay) const;
 
     TimeZone zone_;
     WorkingHours hours_;

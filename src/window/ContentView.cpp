@@ -358,8 +358,11 @@ bool ContentView::handleKey(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     // The planner's arrows and pages, from the window itself too, where focus rests at first.
     if (clocksArea_->currentWidget() == planner_ && QApplication::focusWidget() == this &&
-        planner_->handleKey(event))
+        planner_->handleKey(event)) {
+        // On to the planner, whose selection a screen reader then reads out.
+        planner_->setFocus(Qt::OtherFocusReason);
         return true;
+    }
     return event->key() == Qt::Key_Backspace ? conversion_->handleDeleteKey()
                                              : conversion_->handleDigitKey(event->text());
 }

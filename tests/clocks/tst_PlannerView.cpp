@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -64,6 +63,10 @@ private:
         const auto& c = day.cells()[cell];
         const qreal x = (PlannerRow::xOf(strip, day, c.start) + PlannerRow::xOf(strip, day, c.end)) / 2;
         return QPoint(int(x), planner().rows()[row]->geometry().center().y());
+    }
+    // Where a person's keys go: the focused widget.
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
     }
     void screenshot(const QString& name) { QVERIFY(test::saveScreenshot(&app->mainWindow(), name)); }
 
@@ -129,13 +132,14 @@ private Q_SLOTS:
         QCOMPARE(conversion().selectionLength(), 3 * 3600.0);
 
         QObject::disconnect(&conversion(), &ConversionState::draftRequested, &content(), nullptr);
-        QSignalSpy drafts(&conversion(), &ConversionState::draftRequested);
+        std::optional<EventDraft> draft;
+        connect(&conversion(), &ConversionState::draftRequested, this,
+                [&](const EventDraft& d) { draft = d; });
         conversion().addToCalendar();
-        QCOMPARE(drafts.size(), 1);
-        const auto draft = drafts.first().first().value<EventDraft>();
-        QCOMPARE(draft.start, utc(2025, 6, 11, 13));
-        QCOMPARE(draft.end, utc(2025, 6, 11, 16));
-        QCOMPARE(draft.city.name, u"New York"_qs);
+        QVERIFY(draft);
+        QCOMPARE(draft->start, utc(2025, 6, 11, 13));
+        QCOMPARE(draft->end, utc(2025, 6, 11, 16));
+        QCOMPARE(draft->city.name, u"New York"_qs);
         // Recorded at once by the event, not waiting.
         QCOMPARE(app->store().history().first().date, utc(2025, 6, 11, 13));
 
@@ -144,40 +148,40 @@ private Q_SLOTS:
                           QPoint(20, planner().rows()[2]->geometry().center().y()));
         QCOMPARE(conversion().referenceCity()->name, u"Tokyo"_qs);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 13));
-        QCOMPARE(planner().day()->start(), utc(2025, 6, 11, 15));
+        QCOMPARE(planner().day()->start(), utc(2025, 6, 10, 15));
     }
 
     void keyboardOnly() {
         start({u"New York"_qs, u"Berlin"_qs});
-        QWidget* w = &app->mainWindow();
         QVERIFY(content().hasFocus());
-        // From the window itself: the hour holding now, then on by hours.
-        QTest::keyClick(w, Qt::Key_Right);
+        // From the window itself: the hour holding now, then on by hours, the planner focused.
+        press(Qt::Key_Right);
+        QVERIFY(planner().hasFocus());
         QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 18), utc(2025, 6, 11, 19)}));
-        QTest::keyClick(w, Qt::Key_Right);
+        press(Qt::Key_Right);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 19));
-        QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(conversion().selectionLength(), 3 * 3600.0);
-        QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+        press(Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 19), utc(2025, 6, 11, 21)}));
-        QTest::keyClick(w, Qt::Key_Left);
+        press(Qt::Key_Left);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 18));
-        QTest::keyClick(w, Qt::Key_PageDown);
+        press(Qt::Key_PageDown);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 18));
         QCOMPARE(planner().day()->start(), utc(2025, 6, 12, 4));
         // Typed digits move the selection, to the minute.
-        QTest::keyClicks(w, u"945"_qs);
+        QTest::keyClicks(QApplication::focusWidget(), u"945"_qs);
         QCOMPARE(planner().selection(),
                  (PlannerDay::Cell{utc(2025, 6, 12, 13, 45), utc(2025, 6, 12, 15, 45)}));
         // Tab reaches the planner and its buttons; the arrows work there too.
         planner().setFocus(Qt::TabFocusReason);
-        QTest::keyClick(&planner(), Qt::Key_Left);
+        press(Qt::Key_Left);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 12, 45));
-        QTest::keyClick(&planner(), Qt::Key_PageUp);
+        press(Qt::Key_PageUp);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 12, 45));
         // Escape: back to now, no selection.
-        QTest::keyClick(w, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!conversion().isConverting());
         QVERIFY(!planner().selection());
         QCOMPARE(planner().day()->start(), utc(2025, 6, 11, 4));
@@ -234,7 +238,7 @@ private Q_SLOTS:
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
         screenshot(u"planner-light-4-default"_qs);
         QTest::mouseClick(&planner(), Qt::LeftButton, {}, cellPoint(10));
-        QTest::keyClicks(&app->mainWindow(), u"945"_qs);
+        QTest::keyClicks(QApplication::focusWidget(), u"945"_qs);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 13, 45));
         screenshot(u"planner-light-4-selection-45"_qs);
 
@@ -246,7 +250,7 @@ private Q_SLOTS:
         app->store().setWorkingHours(builtIn(u"Delhi"_qs), {22 * 60, 6 * 60});
         screenshot(u"planner-light-8-default"_qs);
         app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), MainWindow::kDefaultSize.height());
-        QTest::keyClick(&app->mainWindow(), Qt::Key_Right);
+        press(Qt::Key_Right);
         screenshot(u"planner-light-8-min-width"_qs);
         app->mainWindow().resize(MainWindow::kDefaultSize);
         app->preferences().setAppearance(AppAppearance::dark);
@@ -261,9 +265,9 @@ private Q_SLOTS:
         start({u"New York"_qs, u"Berlin"_qs, u"Tokyo"_qs, u"Sydney"_qs});
         screenshot(u"planner-dark-4-default"_qs);
         app->preferences().setAppearance(AppAppearance::light);
-        QTest::keyClick(&app->mainWindow(), Qt::Key_Right);
-        QTest::keyClick(&app->mainWindow(), Qt::Key_PageDown);
-        QTest::keyClick(&app->mainWindow(), Qt::Key_PageDown);
+        press(Qt::Key_Right);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_PageDown);
         QCOMPARE(planner().day()->cells().size(), 25);
         screenshot(u"planner-light-4-change-day"_qs);
     }
