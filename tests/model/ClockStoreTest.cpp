@@ -402,6 +402,7 @@ TEST_F(ClockStoreTest, WorkingHoursFromOlderOrDamagedFiles) {
          {22 * 60, 6 * 60}},
     };
     for (const Case& c : cases) {
+        const char* what = c.stored ? c.stored : "(no key)";
         store_.reset();
         prefs.store->setData(ClockStore::kCitiesKey,
                              *City::encodeList({builtIn(u"Tokyo"_qs), builtIn(u"London"_qs)}));
@@ -410,9 +411,9 @@ TEST_F(ClockStoreTest, WorkingHoursFromOlderOrDamagedFiles) {
         else
             prefs.store->remove(ClockStore::kWorkingHoursKey);
         const auto reloaded = restart();
-        EXPECT_EQ(names(reloaded->cities()), (QStringList{u"Tokyo"_qs, u"London"_qs})) << c.stored;
-        EXPECT_EQ(reloaded->workingHours(builtIn(u"Tokyo"_qs)), c.tokyo) << c.stored;
-        EXPECT_EQ(reloaded->workingHours(builtIn(u"London"_qs)), WorkingHours{}) << c.stored;
+        EXPECT_EQ(names(reloaded->cities()), (QStringList{u"Tokyo"_qs, u"London"_qs})) << what;
+        EXPECT_EQ(reloaded->workingHours(builtIn(u"Tokyo"_qs)), c.tokyo) << what;
+        EXPECT_EQ(reloaded->workingHours(builtIn(u"London"_qs)), WorkingHours{}) << what;
     }
 }
 

@@ -33,7 +33,7 @@ TEST(ZoneCountries, SystemTables) {
         {u"Europe//Berlin"_qs, std::nullopt},
         {u""_qs, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(countries.country(c.zone), c.country) << c.zone;
+    for (const Case& c : cases) EXPECT_EQ(countries.country(c.zone), c.country) << qPrintable(c.zone);
 }
 
 // The tables come from outside: damaged lines are skipped, the rest still read.
@@ -104,7 +104,7 @@ TEST(RegionWeekend, WorkingDaysFromCalendarData) {
         {u"D\u00c9"_qs, mondayToFriday},
         {u"XX"_qs, mondayToFriday},
     };
-    for (const Case& c : cases) EXPECT_EQ(RegionWeekend::workingDays(c.region), c.days) << c.region;
+    for (const Case& c : cases) EXPECT_EQ(RegionWeekend::workingDays(c.region), c.days) << qPrintable(c.region);
 }
 
 }  // namespace
