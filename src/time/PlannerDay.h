@@ -62,6 +62,8 @@ public:
 
     // The cells of the day of the reference zone holding t.
     static QList<Cell> cellsOfDay(const TimeZone& referenceZone, Instant t);
+    // The first instant of the day after the one that starts at dayStart.
+    static Instant nextDayStart(const TimeZone& referenceZone, Instant dayStart);
 
     Instant start() const { return start_; }
     Instant end() const { return end_; }

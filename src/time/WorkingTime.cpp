@@ -28,13 +28,13 @@ std::uint8_t WorkingTime::workingDaysForZone(const QString& identifier) {
     return country ? RegionWeekend::workingDays(*country) : RegionWeekend::kMondayToFriday;
 }
 
-Instant WorkingTime::at(Instant midnight, int minuteOfDay) const {
-    DateComponents c = wallClockCalendar().components(midnight);
+Instant WorkingTime::at(const DateComponents& date, int minuteOfDay) const {
+    DateComponents c = date;
     c.hour = minuteOfDay / 60;
     c.minute = minuteOfDay % 60;
     c.second = 0;
     // Skipped readings move on to the next valid time, repeated ones take the first.
-    return GregorianCalendar::shared(zone_).instant(c).value_or(midnight);
+    return GregorianCalendar::shared(zone_).instant(c).value_or(0);
 }
 
 WorkingTime::Day& WorkingTime::day(Instant midnight) const {
@@ -43,17 +43,18 @@ WorkingTime::Day& WorkingTime::day(Instant midnight) const {
     if (days_.size() >= kMaxCachedDays) days_.clear();
 
     Day out;
-    out.midnight = midnight;
-    const int weekday = wallClockCalendar().components(midnight).weekday;
-    out.isWorkingDay = workingDays_ & (1u << (weekday - 1));
-    if (out.isWorkingDay)
-        out.shift = {at(midnight, hours_.start),
-                     at(hours_.crossesMidnight() ? midnight + kDay : midnight, hours_.end)};
+    out.date = wallClockCalendar().components(midnight);
+    out.isWorkingDay = workingDays_ & (1u << (out.date.weekday - 1));
+    if (out.isWorkingDay) {
+        const DateComponents endDate =
+            hours_.crossesMidnight() ? wallClockCalendar().components(midnight + kDay) : out.date;
+        out.shift = {at(out.date, hours_.start), at(endDate, hours_.end)};
+    }
     return days_.emplace(key, out).first->second;
 }
 
 const WorkingTime::Span& WorkingTime::waking(Day& d) const {
-    if (!d.waking) d.waking = Span{at(d.midnight, kWakingStart), at(d.midnight, kWakingEnd)};
+    if (!d.waking) d.waking = Span{at(d.date, kWakingStart), at(d.date, kWakingEnd)};
     return *d.waking;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "model/WorkingHours.h"
+#include "platform/GregorianCalendar.h"
 #include "platform/Instant.h"
 #include "platform/TimeZone.h"
 
@@ -47,7 +48,7 @@ public:
 
 private:
     struct Day {
-        Instant midnight = 0;  // in the zone of offset 0
+        DateComponents date;
         bool isWorkingDay = false;
         Span shift;                  // on working days
         std::optional<Span> waking;  // made when first asked for
@@ -58,7 +59,7 @@ private:
     void forEachDay(Instant from, Instant to, F f) const;
     Day& day(Instant midnight) const;
     const Span& waking(Day& day) const;
-    Instant at(Instant midnight, int minuteOfDay) const;
+    Instant at(const DateComponents& date, int minuteOfDay) const;
 
     TimeZone zone_;
     WorkingHours hours_;
