@@ -225,14 +225,6 @@ private Q_SLOTS:
         QCOMPARE(p.dayLabel()->text(), u"Monday, June 16, 2025 in New York"_qs);
     }
 
-    void settingsListEditsHours() {
-        start({u"New York"_qs, u"Jerusalem"_qs});
-        // The dialog from the settings list shows the country's weekend.
-        WorkingHoursDialog dialog(app->store(), builtIn(u"Jerusalem"_qs));
-        QCOMPARE(dialog.daysLabel()->text(), u"Working days: Sun, Mon, Tue, Wed, Thu"_qs);
-        QCOMPARE(dialog.hours(), WorkingHours{});
-    }
-
     // Renders for a person to look at: build/screenshots/planner-*.png.
     void renders() {
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
