@@ -44,8 +44,8 @@ PlannerRow::PlannerRow(QWidget* parent) : QWidget(parent) {
 }
 
 QRectF PlannerRow::stripRect(const QRect& row) {
-    return QRectF(row.left() + kNameWidth, row.top(), std::max(0, row.width() - kNameWidth - 12),
-                  row.height());
+    const int name = nameWidth(row.width());
+    return QRectF(row.left() + name, row.top(), std::max(0, row.width() - name - 12), row.height());
 }
 
 qreal PlannerRow::xOf(const QRectF& strip, const PlannerDay& day, Instant t) {
@@ -79,7 +79,7 @@ void PlannerRow::setClock(const CityClock& clock) {
     if (clock == clock_) return;
     clock_ = clock;
     updateAccessibleName();
-    update(QRect(0, 0, kNameWidth, height()));
+    update(QRect(0, 0, nameWidth(width()), height()));
 }
 
 void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now) {
@@ -153,11 +153,14 @@ void PlannerRow::drawStrip() {
         const qreal firstLine = roomForSecondLine ? top + (bottom - top - twoLines) / 2 : top;
         const QRectF timeBox(box.left(), firstLine, box.width(),
                              roomForSecondLine ? timeMetrics.height() : bottom - top);
+        // The whole time where it fits, else its hour, else the hour a size smaller.
         QString text = r.time;
+        QFont font = timeFont;
         if (timeMetrics.horizontalAdvance(text) > box.width() - 2) text = hourOnly(r.time);
-        if (timeMetrics.horizontalAdvance(text) <= box.width() - 1) {
+        if (timeMetrics.horizontalAdvance(text) > box.width() - 1) font = smallFont;
+        if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
             p.setPen(ink);
-            p.setFont(timeFont);
+            p.setFont(font);
             p.drawText(timeBox, Qt::AlignCenter, text);
         }
         if (roomForSecondLine && !r.newDate && r.dayPeriod && r.dayPeriod != lastPeriod &&
@@ -211,7 +214,7 @@ void PlannerRow::paintEvent(QPaintEvent*) {
     const QFont nameFont = clock_.isReference ? TextStyles::headline() : TextStyles::body();
     const QFont whenFont = TextStyles::withMonospacedDigits(TextStyles::caption());
     const QFontMetrics nameMetrics(nameFont), whenMetrics(whenFont);
-    const int textWidth = kNameWidth - 16;
+    const int textWidth = nameWidth(width()) - 16;
     const int block = nameMetrics.height() + whenMetrics.height();
     const int y = (height() - block) / 2;
     p.setFont(nameFont);

@@ -19,6 +19,10 @@ class PlannerRow : public QWidget {
 
 public:
     static constexpr int kNameWidth = 150;
+    // Below this width the name column narrows, to leave the hours room for their numbers.
+    static constexpr int kNarrowWidth = 640;
+    static constexpr int kNarrowNameWidth = 112;
+    static int nameWidth(int rowWidth) { return rowWidth < kNarrowWidth ? kNarrowNameWidth : kNameWidth; }
     static constexpr int kCellInset = 3;
 
     explicit PlannerRow(QWidget* parent = nullptr);
