@@ -38,9 +38,10 @@ QString shadeWord(WorkingTime::Shade shade) {
 
 }  // namespace
 
-PlannerRow::PlannerRow(QWidget* parent) : QWidget(parent) {
+PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    updateAccessibleName();
 }
 
 QRectF PlannerRow::stripRect(const QRect& row) {

@@ -25,7 +25,7 @@ public:
     static int nameWidth(int rowWidth) { return rowWidth < kNarrowWidth ? kNarrowNameWidth : kNameWidth; }
     static constexpr int kCellInset = 3;
 
-    explicit PlannerRow(QWidget* parent = nullptr);
+    explicit PlannerRow(const CityClock& clock, QWidget* parent = nullptr);
 
     void setDay(std::shared_ptr<const PlannerDay> day, int index);
     void setClock(const CityClock& clock);

@@ -130,8 +130,7 @@ void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
     qDeleteAll(rows_);
     rows_.clear();
     for (qsizetype i = 0; i < clocks.size(); ++i) {
-        auto* row = new PlannerRow(this);
-        row->setClock(clocks[i]);
+        auto* row = new PlannerRow(clocks[i], this);
         row->show();
         rows_.append(row);
     }
