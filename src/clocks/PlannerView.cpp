@@ -109,7 +109,8 @@ void PlannerView::setState(const State& state) {
     const Instant dayStart = GregorianCalendar::shared(zone).startOfDay(anchor);
     if (!day_ || day_->start() != dayStart || cities != dayCities_ || locale != dayLocale_ || !dayZone_ ||
         !(*dayZone_ == zone)) {
-        if (!day_ || day_->start() != dayStart) noOverlapAhead_ = false;
+        // Another day or other hours: what was found ahead no longer holds.
+        if (!day_ || day_->start() != dayStart || cities != dayCities_) noOverlapAhead_ = false;
         day_ = std::make_shared<const PlannerDay>(PlannerDay::build(zone, anchor, cities, locale));
         dayCities_ = std::move(cities);
         dayLocale_ = locale;
