@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace horlune {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 std::optional<int> minuteOfDay(const QJsonValue& v) {
     if (!v.isDouble()) return std::nullopt;
     const double d = v.toDouble();
-    if (d != double(int(d)) || d < 0 || d >= WorkingHours::kMinutesPerDay) return std::nullopt;
+    // Range first: only a value in range may become an int.
+    if (!(d >= 0 && d < WorkingHours::kMinutesPerDay) || d != std::floor(d)) return std::nullopt;
     return int(d);
 }
 
