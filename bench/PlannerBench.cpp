@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <memory>
 
 #include "model/ClockStore.h"
 #include "platform/PreferencesStore.h"
@@ -68,37 +69,63 @@ void BM_PlannerNextOverlapYearNone(benchmark::State& state) {
 BENCHMARK(BM_PlannerNextOverlapYearNone)->Unit(benchmark::kMillisecond);
 
 #ifdef HORLUNE_BENCH_WIDGETS
-// One step of a drag across the strips: the new selection applied and the rows painted.
-void BM_PlannerDragStep(benchmark::State& state) {
+struct DragFixture {
     QTemporaryDir dir;
-    PreferencesStore prefs(dir.filePath(QStringLiteral("prefs.conf")));
-    QList<City> cities;
-    for (const auto& c : eightCities()) cities << c.city;
-    prefs.setData(ClockStore::kCitiesKey, *City::encodeList(cities));
-    ClockStore store(prefs);
-    PlannerView view(store);
-    view.resize(930, 440);
-    QImage image(view.size() * int(state.range(0)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(qreal(state.range(0)));
-
-    PlannerView::State s;
-    for (const City& c : cities) s.clocks << CityClock{c, kThursday, reference(), true, false};
-    s.reference = cities.first();
-    s.isConverting = true;
-    s.now = kThursday;
-    view.setState(s);
-    view.render(&image);
-    const QRegion rows(view.rowsArea());
+    PreferencesStore prefs{dir.filePath(QStringLiteral("prefs.conf"))};
+    std::unique_ptr<ClockStore> store;
+    std::unique_ptr<PlannerView> view;
+    PlannerView::State state;
     int step = 0;
+
+    DragFixture() {
+        QList<City> cities;
+        for (const auto& c : eightCities()) cities << c.city;
+        prefs.setData(ClockStore::kCitiesKey, *City::encodeList(cities));
+        store = std::make_unique<ClockStore>(prefs);
+        view = std::make_unique<PlannerView>(*store);
+        // The planner's size in the default window beside the pane.
+        view->resize(930, 440);
+        for (const City& c : cities) state.clocks << CityClock{c, kThursday, reference(), true, false};
+        state.reference = cities.first();
+        state.isConverting = true;
+        state.now = kThursday;
+        view->setState(state);
+    }
+    // The pointer one hour on, back and forth over six hours.
+    void next() {
+        state.shown = kThursday - 3 * 3600 + (step++ % 6) * 3600.0;
+        for (CityClock& c : state.clocks) c.date = state.shown;
+        view->setState(state);
+    }
+};
+
+// One step of a drag in a shown planner: the new selection applied and what it dirtied
+// painted by the window system's own pass (offscreen, 1x).
+void BM_PlannerDragStep(benchmark::State& state) {
+    DragFixture f;
+    f.view->show();
+    QApplication::processEvents();
     for (auto _ : state) {
-        s.shown = kThursday - 3 * 3600 + (step++ % 6) * 3600.0;
-        for (CityClock& c : s.clocks) c.date = s.shown;
-        view.setState(s);
-        view.render(&image, QPoint(), rows);
+        f.next();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PlannerDragStep)->Unit(benchmark::kMicrosecond);
+
+// The same step with every row painted whole into an image, at 1x and 2x: the bound.
+void BM_PlannerDragStepAllRows(benchmark::State& state) {
+    DragFixture f;
+    QImage image(f.view->size() * int(state.range(0)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(qreal(state.range(0)));
+    f.view->render(&image);
+    const QRegion rows(f.view->rowsArea());
+    for (auto _ : state) {
+        f.next();
+        f.view->render(&image, QPoint(), rows);
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(BM_PlannerDragStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlannerDragStepAllRows)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

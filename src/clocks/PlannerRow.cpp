@@ -83,11 +83,27 @@ void PlannerRow::setClock(const CityClock& clock) {
     update(QRect(0, 0, nameWidth(width()), height()));
 }
 
+QRect PlannerRow::marksRect() const {
+    if (!day_) return rect();
+    const QRectF strip = stripRect(rect());
+    QRectF r;
+    if (selection_)
+        r = QRectF(QPointF(xOf(strip, *day_, selection_->start), strip.top()),
+                   QPointF(xOf(strip, *day_, selection_->end), strip.bottom()));
+    if (now_) {
+        const qreal x = xOf(strip, *day_, *now_);
+        r |= QRectF(x, strip.top(), 0, strip.height());
+    }
+    return r.toAlignedRect().adjusted(-3, 0, 3, 1);
+}
+
 void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now) {
     if (selection == selection_ && now == now_) return;
+    // Only where the marks were and where they go: a drag step repaints a few columns.
+    const QRect before = marksRect();
     selection_ = selection;
     now_ = now;
-    update();
+    update(before | marksRect());
 }
 
 std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {

@@ -50,6 +50,8 @@ protected:
 
 private:
     void drawStrip();
+    // Where the selection and the current time are drawn.
+    QRect marksRect() const;
     void updateAccessibleName();
 
     std::shared_ptr<const PlannerDay> day_;

@@ -107,8 +107,9 @@ void PlannerView::setState(const State& state) {
     const QString locale = SystemContext::current().localeName();
     QList<PlannerDay::City> cities = PlannerDay::citiesOf(store_);
     const Instant dayStart = GregorianCalendar::shared(zone).startOfDay(anchor);
-    if (!day_ || day_->start() != dayStart || cities != dayCities_ || locale != dayLocale_ || !dayZone_ ||
-        !(*dayZone_ == zone)) {
+    const bool dayChanged = !day_ || day_->start() != dayStart || cities != dayCities_ ||
+                            locale != dayLocale_ || !dayZone_ || !(*dayZone_ == zone);
+    if (dayChanged) {
         // Another day or other hours: what was found ahead no longer holds.
         if (!day_ || day_->start() != dayStart || cities != dayCities_) noOverlapAhead_ = false;
         day_ = std::make_shared<const PlannerDay>(PlannerDay::build(zone, anchor, cities, locale));
@@ -119,12 +120,25 @@ void PlannerView::setState(const State& state) {
     }
     const bool today = day_->start() <= state.now && state.now < day_->end();
     const auto marked = selection();
+    // Between the rows only the selection's band changes, unless the day did.
+    const QRect before = bandRect(drawnSelection_);
+    drawnSelection_ = marked;
     for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
         rows_[i]->setClock(state.clocks[i]);
         rows_[i]->setMarks(marked, today ? std::optional(state.now) : std::nullopt);
     }
     refreshTexts();
-    update(rowsArea().adjusted(0, -6, 0, 6));
+    update(dayChanged ? rowsArea().adjusted(0, -6, 0, 6) : before | bandRect(marked));
+}
+
+QRect PlannerView::bandRect(const std::optional<PlannerDay::Cell>& span) const {
+    if (!span || !day_) return {};
+    const QRectF strip = stripRect();
+    const qreal x0 = PlannerRow::xOf(strip, *day_, span->start),
+                x1 = PlannerRow::xOf(strip, *day_, span->end);
+    return QRectF(x0, 0, x1 - x0, 0)
+        .toAlignedRect()
+        .adjusted(-5, rowsArea().top() - 8, 5, rowsArea().bottom() + 8);
 }
 
 void PlannerView::rebuildRows(const QList<CityClock>& clocks) {

@@ -89,6 +89,7 @@ private:
     Instant base() const;
     TimeZone referenceZone() const;
     void requestCells(int from, int to);
+    QRect bandRect(const std::optional<PlannerDay::Cell>& span) const;
 
     ClockStore& store_;
     State state_;
@@ -106,6 +107,7 @@ private:
     QWidget* header_;
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;
+    std::optional<PlannerDay::Cell> drawnSelection_;
 };
 
 }  // namespace horlune
