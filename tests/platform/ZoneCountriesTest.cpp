@@ -104,7 +104,8 @@ TEST(RegionWeekend, WorkingDaysFromCalendarData) {
         {u"D\u00c9"_qs, mondayToFriday},
         {u"XX"_qs, mondayToFriday},
     };
-    for (const Case& c : cases) EXPECT_EQ(RegionWeekend::workingDays(c.region), c.days) << qPrintable(c.region);
+    for (const Case& c : cases)
+        EXPECT_EQ(RegionWeekend::workingDays(c.region), c.days) << qPrintable(c.region);
 }
 
 }  // namespace
