@@ -5,15 +5,15 @@
     <name>AppAppearance</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -21,18 +21,18 @@
     <message>
         <source>Entered time</source>
         <comment>the clock of the reference city</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Zeit</translation>
     </message>
 </context>
 <context>
     <name>ClockStyle</name>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
 </context>
 <context>
@@ -40,55 +40,55 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vortag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Same day</source>
         <comment>converted: on the same day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selber Tag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Next day</source>
         <comment>converted: a day after</comment>
-        <translation type="unfinished"></translation>
+        <translation>Folgetag</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message numerus="yes">
         <source>+%n days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n Tag</numerusform>
+            <numerusform>+%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%n days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%n Tag</numerusform>
+            <numerusform>-%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -96,42 +96,42 @@
     <message>
         <source>None</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>At time of event</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beginn des Termins</translation>
     </message>
     <message>
         <source>5 minutes before</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten vorher</translation>
     </message>
     <message>
         <source>15 minutes before</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten vorher</translation>
     </message>
     <message>
         <source>30 minutes before</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten vorher</translation>
     </message>
     <message>
         <source>1 hour before</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message>
         <source>1 day before</source>
         <comment>an alert</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message>
         <source>Times in other cities:</source>
         <comment>in an event&apos;s notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten in anderen Städten:</translation>
     </message>
 </context>
 <context>
@@ -139,23 +139,23 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TimeZoneCatalog</name>
     <message>
         <source>Fixed offset · no daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Versatz · keine Sommerzeit</translation>
     </message>
     <message>
         <source>Time zone · e.g. %1</source>
         <extracomment>%1 a city in the zone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone · z. B. %1</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
 </context>
 <context>
@@ -163,221 +163,233 @@
     <message>
         <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es in %2 am %3 nicht: Die Uhren werden vorgestellt. Angezeigt wird %4.</translation>
     </message>
     <message>
         <source>%1 happens twice in %2 on %3: clocks fall back.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es in %2 am %3 zweimal: Die Uhren werden zurückgestellt.</translation>
     </message>
 </context>
 <context>
     <name>horlune::AddToCalendarView</name>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Termin</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender hinzufügen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>All-day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <source>The city whose local time the start and end are shown in</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stadt, in deren Ortszeit Beginn und Ende angezeigt werden</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>The event must end after it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin muss nach seinem Beginn enden.</translation>
     </message>
     <message>
         <source>Allow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderzugriff erlauben …</translation>
     </message>
     <message>
         <source>No editable calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine bearbeitbaren Kalender</translation>
     </message>
     <message>
         <source>Loading Calendars…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender werden geladen …</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Horlune doesn&apos;t have full access to your calendars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune hat keinen vollen Zugriff auf Ihre Kalender.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzeinstellungen öffnen …</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Add the time in each city to the notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit in jeder Stadt zu den Notizen hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender öffnen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalenderspeicher ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>Added “%1” to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde zu %2 hinzugefügt</translation>
     </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
     <message>
         <source>Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen</translation>
     </message>
     <message>
         <source>Calendar Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderzugriff</translation>
     </message>
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune fügt nur die Termine hinzu, die Sie darin anlegen, und nur zu dem Kalender, den Sie wählen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalenderspeicher ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>Allow “Horlune” to add events to your calendars?</source>
-        <translation type="unfinished"></translation>
+        <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen?</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlauben</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
 </context>
 <context>
     <name>horlune::CalendarService</name>
     <message>
         <source>No calendar store is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Kalenderspeicher.</translation>
     </message>
     <message>
         <source>Horlune doesn&apos;t have full access to your calendars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune hat keinen vollen Zugriff auf Ihre Kalender.</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Termin</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
     <name>horlune::CalendarStore</name>
     <message>
         <source>No calendar store is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Kalenderspeicher.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>Den Kalender gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>Es gibt keinen Kalender, zu dem der Termin hinzugefügt werden kann.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>Der Kalender „%1“ ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>
     <message>
         <source>Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt hinzufügen</translation>
     </message>
     <message>
         <source>Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt entfernen</translation>
     </message>
     <message>
         <source>Remove the selected city</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Stadt entfernen</translation>
     </message>
     <message>
         <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Umsortieren ziehen. Zum Umbenennen auf einen Namen klicken; ein leerer Name stellt den ursprünglichen wieder her.</translation>
     </message>
     <message numerus="yes">
         <source>You can show up to %Ln cities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie können bis zu %Ln Stadt anzeigen</numerusform>
+            <numerusform>Sie können bis zu %Ln Städte anzeigen</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stadt hinzufügen</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln cities</source>
         <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Stadt</numerusform>
+            <numerusform>%1 von %Ln Städten</numerusform>
         </translation>
     </message>
 </context>
@@ -385,159 +397,159 @@
     <name>horlune::CityPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose a City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt auswählen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC℧)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Schreibweise oder versuchen Sie eine andere Suche.</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>Stadt, Land oder Zeitzone (z. B. Mountain Time, MST, UTC−7)</translation>
     </message>
 </context>
 <context>
     <name>horlune::CityResultsModel</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Städte</translation>
     </message>
     <message>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <source>Other Places · GeoNames</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Orte · GeoNames</translation>
     </message>
     <message>
         <source>Searching GeoNames…</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoNames wird durchsucht …</translation>
     </message>
 </context>
 <context>
     <name>horlune::CitySettingsRow</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>horlune::ClockActionButtons</name>
     <message>
         <source>Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender hinzufügen …</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Return to the current time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur aktuellen Zeit zurückkehren (%1)</translation>
     </message>
     <message>
         <source>Create a calendar event at the time shown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Kalendertermin zur angezeigten Zeit anlegen (%1)</translation>
     </message>
     <message>
         <source>Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit umrechnen …</translation>
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeit in einer Stadt eingeben und in den anderen sehen (%1)</translation>
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Kalendertermin ab der nächsten halben Stunde anlegen (%1)</translation>
     </message>
 </context>
 <context>
     <name>horlune::ClockCommands</name>
     <message>
         <source>Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit umrechnen …</translation>
     </message>
     <message>
         <source>Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit anzeigen</translation>
     </message>
     <message>
         <source>Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender hinzufügen …</translation>
     </message>
     <message>
         <source>Hide Conversion Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsbereich ausblenden</translation>
     </message>
     <message>
         <source>Show Conversion Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsbereich einblenden</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit aus %1 umrechnen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
         <source>Use Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglichen Namen verwenden (%1)</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
     <name>horlune::EmptyStateView</name>
     <message>
         <source>Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt hinzufügen</translation>
     </message>
     <message>
         <source>No Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Städte</translation>
     </message>
     <message numerus="yes">
         <source>Add up to %Ln cities to compare their times.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fügen Sie bis zu %Ln Stadt hinzu, um ihre Zeiten zu vergleichen.</numerusform>
+            <numerusform>Fügen Sie bis zu %Ln Städte hinzu, um ihre Zeiten zu vergleichen.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,237 +557,237 @@
     <name>horlune::GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Clock style</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrenstil</translation>
     </message>
     <message>
         <source>Reset Horlune</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune zurücksetzen</translation>
     </message>
     <message>
         <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Standardstädte und -einstellungen wieder her und leert den Verlauf.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen …</translation>
     </message>
     <message>
         <source>Reset Horlune to its defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune auf die Standardeinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und Umrechnungsbereich kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>No Recent Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeiten im Verlauf</translation>
     </message>
     <message>
         <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier erscheinen die Zeiten, die Sie mit Horlune nachschlagen. Klicken Sie auf eine, um sie auf allen Uhren anzuzeigen.</translation>
     </message>
     <message>
         <source>Remove all recent times</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeiten aus dem Verlauf entfernen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Uhren zeigen</translation>
     </message>
     <message>
         <source>Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender hinzufügen …</translation>
     </message>
     <message>
         <source>Remove from History</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Verlauf entfernen</translation>
     </message>
 </context>
 <context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Horlune</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Clock Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrenstil</translation>
     </message>
     <message>
         <source>Show analog or digital clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge oder digitale Uhren anzeigen</translation>
     </message>
     <message>
         <source>Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt hinzufügen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhr</translation>
     </message>
     <message numerus="yes">
         <source>Horlune shows up to %Ln cities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Horlune zeigt bis zu %Ln Stadt an</numerusform>
+            <numerusform>Horlune zeigt bis zu %Ln Städte an</numerusform>
         </translation>
     </message>
     <message>
         <source>Add a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stadt hinzufügen</translation>
     </message>
     <message>
         <source>Hide Conversion Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsbereich ausblenden</translation>
     </message>
     <message>
         <source>Show Conversion Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsbereich einblenden</translation>
     </message>
     <message>
         <source>Hide the Conversion Pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Umrechnungsbereich ausblenden (%1)</translation>
     </message>
     <message>
         <source>Show the Conversion Pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Umrechnungsbereich einblenden (%1)</translation>
     </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
     <message>
         <source>Rename City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt umbenennen</translation>
     </message>
     <message>
         <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Namen, den diese Uhr zeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Horlune Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Horlune-Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Städte</translation>
     </message>
 </context>
 <context>
     <name>horlune::TimeConverterBar</name>
     <message>
         <source>Showing the current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>The city whose local time you entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stadt, deren Ortszeit Sie eingegeben haben</translation>
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde zurück</translation>
     </message>
     <message>
         <source>One hour earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stunde früher</translation>
     </message>
     <message>
         <source>Hour Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde vor</translation>
     </message>
     <message>
         <source>One hour later</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stunde später</translation>
     </message>
     <message>
         <source>Occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkommen</translation>
     </message>
     <message>
         <source>First (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Mal (%1)</translation>
     </message>
     <message>
         <source>Second (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Mal (%1)</translation>
     </message>
 </context>
 </TS>
