@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Analog</source>
-        <translation>عقارب</translation>
+        <translation>تناظرية</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
-        <translation>عقارب</translation>
+        <translation>تناظرية</translation>
     </message>
     <message>
         <source>Digital</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Show analog or digital clocks</source>
-        <translation>عرض ساعات بعقارب أو رقمية</translation>
+        <translation>عرض ساعات تناظرية أو رقمية</translation>
     </message>
     <message>
         <source>Add City</source>
@@ -787,19 +787,19 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>ساعة أبكر</translation>
+        <translation>ساعة سابقة</translation>
     </message>
     <message>
         <source>One hour earlier</source>
-        <translation>أبكر بساعة</translation>
+        <translation>ساعة واحدة إلى الوراء</translation>
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>ساعة أحدث</translation>
+        <translation>ساعة لاحقة</translation>
     </message>
     <message>
         <source>One hour later</source>
-        <translation>أحدث بساعة</translation>
+        <translation>ساعة واحدة إلى الأمام</translation>
     </message>
     <message>
         <source>Occurrence</source>

@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>Heure avant</translation>
+        <translation>Heure précédente</translation>
     </message>
     <message>
         <source>One hour earlier</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>Heure après</translation>
+        <translation>Heure suivante</translation>
     </message>
     <message>
         <source>One hour later</source>

@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>Hora antes</translation>
+        <translation>Hora anterior</translation>
     </message>
     <message>
         <source>One hour earlier</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>Hora depois</translation>
+        <translation>Próxima hora</translation>
     </message>
     <message>
         <source>One hour later</source>
