@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Horlune"));
     // Names the desktop file, which is how Wayland compositors find the window's icon.
     QGuiApplication::setDesktopFileName(kApplicationId);
-    horlune::Translations::install(QLocale::system().uiLanguages());
+    horlune::Translations::install(QLocale::system().uiLanguages(), &app);
 
     horlune::SingleInstance instance(kApplicationId);
     if (instance.start(launchEnvironment) == horlune::SingleInstance::Role::secondary) return 0;

@@ -54,10 +54,10 @@ Failure failureFrom(const GError* error) {
     } else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND)) {
         message = storeText(QT_TRANSLATE_NOOP("horlune::CalendarStore", "The calendar no longer exists."));
     } else if (error->domain == G_DBUS_ERROR) {
-        message = translate(
+        message = storeText(
             QT_TRANSLATE_NOOP("horlune::CalendarStore", "The calendar store could not be reached."));
     } else {
-        message = translate(
+        message = storeText(
             QT_TRANSLATE_NOOP("horlune::CalendarStore", "The event could not be added to the calendar."));
     }
     GError* copy = g_error_copy(error);

@@ -65,14 +65,14 @@ QString Translations::choose(const QStringList& uiLanguages, const QStringList& 
     return {};
 }
 
-QString Translations::install(const QStringList& uiLanguages) {
+QString Translations::install(const QStringList& uiLanguages, QObject* owner) {
     const QString language = choose(uiLanguages, available(directory()));
     if (language.isEmpty()) return {};
     // Qt's own first: a translator installed later is asked first, so ours take precedence.
-    auto* qt = new QTranslator(QCoreApplication::instance());
+    auto* qt = new QTranslator(owner);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qt->load(QStringLiteral("qtbase_") + language, qtFolder)) QCoreApplication::installTranslator(qt);
-    auto* ours = new QTranslator(QCoreApplication::instance());
+    auto* ours = new QTranslator(owner);
     if (!ours->load(kPrefix + language, directory())) return {};
     QCoreApplication::installTranslator(ours);
     return language;

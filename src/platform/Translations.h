@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +21,9 @@ public:
     // empty when English comes first or none fits.
     static QString choose(const QStringList& uiLanguages, const QStringList& available);
     // Installs Qt's own and our translations for the first fitting language into the running
-    // application, which also sets its layout direction; returns that language, or empty.
-    static QString install(const QStringList& uiLanguages);
+    // application, which also sets its layout direction; returns that language, or empty. They
+    // stay installed while `owner` lives.
+    static QString install(const QStringList& uiLanguages, QObject* owner);
 };
 
 }  // namespace horlune
