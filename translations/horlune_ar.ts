@@ -362,6 +362,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>التقويم «%1» للقراءة فقط.</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>تعذّر الوصول إلى مخزن التقويمات.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>تعذّرت إضافة الحدث إلى التقويم.</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>

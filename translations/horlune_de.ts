@@ -54,7 +54,7 @@
     <message>
         <source>Same day</source>
         <comment>converted: on the same day</comment>
-        <translation>Selber Tag</translation>
+        <translation>Gleicher Tag</translation>
     </message>
     <message>
         <source>Today</source>
@@ -353,6 +353,14 @@
     <message>
         <source>The calendar “%1” is read-only.</source>
         <translation>Der Kalender „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Der Kalenderspeicher war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Der Termin konnte nicht zum Kalender hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +751,7 @@
     <name>horlune::TimeConverterBar</name>
     <message>
         <source>Showing the current time</source>
-        <translation>Aktuelle Zeit</translation>
+        <translation>Aktuelle Zeit wird angezeigt</translation>
     </message>
     <message>
         <source>in</source>

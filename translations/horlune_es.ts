@@ -354,6 +354,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>El calendario «%1» es de solo lectura.</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>No se pudo acceder al almacén de calendarios.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>No se pudo añadir el evento al calendario.</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>

@@ -354,6 +354,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>Le calendrier « %1 » est en lecture seule.</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Impossible de joindre le service de calendrier.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Impossible d’ajouter l’événement au calendrier.</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>
@@ -743,7 +751,7 @@
     <name>horlune::TimeConverterBar</name>
     <message>
         <source>Showing the current time</source>
-        <translation>Heure actuelle</translation>
+        <translation>Heure actuelle affichée</translation>
     </message>
     <message>
         <source>in</source>

@@ -352,6 +352,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>カレンダー「%1」は読み取り専用です。</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>カレンダーストアに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>イベントをカレンダーに追加できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>

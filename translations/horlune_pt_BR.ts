@@ -354,6 +354,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>O calendário “%1” é somente leitura.</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Não foi possível acessar o armazenamento de calendários.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Não foi possível adicionar o evento ao calendário.</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>

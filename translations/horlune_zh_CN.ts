@@ -352,6 +352,14 @@
         <source>The calendar “%1” is read-only.</source>
         <translation>日历“%1”为只读。</translation>
     </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>无法连接日历存储。</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>无法将日程添加到日历。</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CitiesSettingsView</name>
