@@ -45,8 +45,13 @@ TEST(Translations, TheFirstFittingInterfaceLanguageWins) {
 }
 
 TEST(Translations, EveryLanguageIsBuiltBesideTheExecutable) {
-    EXPECT_EQ(Translations::available(Translations::directory()), kShipped)
-        << Translations::directory().toStdString();
+    QStringList sources = QDir(QStringLiteral(HORLUNE_TEST_DATA "/../../translations"))
+                              .entryList({u"horlune_*.ts"_qs}, QDir::Files, QDir::Name);
+    sources.replaceInStrings(u".ts"_qs, u".qm"_qs);
+    ASSERT_FALSE(sources.isEmpty());
+    QStringList built = Translations::available(Translations::directory());
+    for (QString& language : built) language = u"horlune_"_qs + language + u".qm"_qs;
+    EXPECT_EQ(built, sources) << Translations::directory().toStdString();
     EXPECT_TRUE(Translations::available(QDir::tempPath() + u"/no-such-folder"_qs).isEmpty());
 }
 
