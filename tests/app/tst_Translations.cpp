@@ -193,6 +193,32 @@ private Q_SLOTS:
                                                            .arg(clipped.join(u"; "_qs))));
             }
         }
+        // The sheet, the picker and the settings window are as wide as they are in English.
+        const auto holds = [&locale](QWidget* w, const char* what) {
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList clipped = clippedTexts(w);
+            return clipped.isEmpty() ? QString()
+                                     : QStringLiteral("%1 %2: %3").arg(locale, what, clipped.join(u"; "_qs));
+        };
+        content().addToCalendar();
+        QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
+        QTRY_VERIFY(app->calendarSheets().sheet()->isVisible());
+        QString problem = holds(app->calendarSheets().sheet(), "calendar sheet");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        app->calendarSheets().sheet()->close();
+        window.openCityPicker();
+        QTRY_VERIFY(window.cityPicker() != nullptr && window.cityPicker()->isVisible());
+        problem = holds(window.cityPicker(), "picker");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        window.cityPicker()->close();
+        app->showSettings();
+        QTRY_VERIFY(app->settingsWindow() != nullptr && app->settingsWindow()->isVisible());
+        for (int tab : {0, 1}) {
+            app->settingsWindow()->tabs()->setCurrentIndex(tab);
+            problem = holds(app->settingsWindow(), tab ? "settings, cities" : "settings, general");
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
     }
 
     // In Arabic the window mirrors: the pane on the left, the toolbar from the right.
@@ -258,7 +284,6 @@ private Q_SLOTS:
         QVERIFY(test::saveScreenshot(settings, prefix + u"settings-general"_qs));
         settings->tabs()->setCurrentIndex(1);
         QVERIFY(test::saveScreenshot(settings, prefix + u"settings-cities"_qs));
-        QVERIFY2(clippedTexts(settings).isEmpty(), qPrintable(clippedTexts(settings).join(u"; "_qs)));
         settings->close();
     }
 };

@@ -32,7 +32,7 @@ import pyatspi  # noqa: E402
 EPOCH_2001 = dt.datetime(2001, 1, 1, tzinfo=dt.timezone.utc)
 
 # What the app is told about the user: New York, US English.
-APP_ENVIRONMENT = {"TZ": "America/New_York", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}
+APP_ENVIRONMENT = {"TZ": "America/New_York", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8", "LANGUAGE": "en_US"}
 
 
 class RoadFailure(AssertionError):
