@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -85,6 +86,8 @@ private:
     void startIn(const QString& language, const QString& locale) {
         translations = std::make_unique<QObject>();
         QCOMPARE(Translations::install({language}, translations.get()), language);
+        // Numbers as the app formats them under LC_ALL=<locale>.
+        QLocale::setDefault(QLocale(locale));
         // Sunday 2025-03-09, the day New York skips 02:00 to 03:00.
         context = std::make_unique<test::PinnedSystemContext>(test::utc(2025, 3, 9, 12),
                                                               u"America/New_York"_qs, locale);
@@ -108,6 +111,7 @@ private Q_SLOTS:
         prefs.reset();
         context.reset();
         translations.reset();
+        QLocale::setDefault(QLocale::system());
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
@@ -116,7 +120,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         // The File menu, the toolbar's Add City, the entered clock's relation line, the sheet's button.
         QTest::addColumn<QStringList>("expected");
-        const QStringList english{u"&File"_qs, u"Add City"_qs, u"Entered time"_qs, u"Add to Calendar"_qs};
         QTest::newRow("de") << u"de"_qs << u"de_DE"_qs
                             << QStringList{u"&Datei"_qs, u"Stadt hinzufügen"_qs, u"Eingegebene Zeit"_qs,
                                            u"Zum Kalender hinzufügen"_qs};
@@ -138,7 +141,6 @@ private Q_SLOTS:
         QTest::newRow("ar") << u"ar"_qs << u"ar_EG"_qs
                             << QStringList{u"&ملف"_qs, u"إضافة مدينة"_qs, u"الوقت المُدخل"_qs,
                                            u"إضافة إلى التقويم"_qs};
-        Q_UNUSED(english);
     }
     void everyLanguageReachesTheWindowItsMenusAndTheSheet() {
         QFETCH(QString, language);
