@@ -14,10 +14,13 @@ const QString kPrefix = QStringLiteral("horlune_");
 
 // Qt flips the layout from this text of the catalog (RTL in Arabic); kept here so that lupdate
 // carries it into every .ts.
-[[maybe_unused]] const char* const kLayoutDirection[] = {
-    QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
-                       "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
-                       "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.")};
+[[maybe_unused]] const struct {
+    const char* source;
+    const char* comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right "
+                                        "languages or to 'RTL' in right-to-left languages "
+                                        "(such as Hebrew and Arabic) to get proper widget layout.");
 
 // The names a catalog may carry for one interface language, most specific first.
 QStringList candidates(const QString& uiLanguage) {
