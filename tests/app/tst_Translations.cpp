@@ -94,7 +94,7 @@ private:
         prefs = std::make_unique<test::TempPreferences>();
         // Refused before: the sheet says so without a calendar store to ask.
         CalendarAccessRecord::besidePreferences(*prefs->store)
-            .setAnswer(CalendarAccessRecord::Answer::denied);
+            .setAnswer(CalendarAccessRecord::Answer::refused);
         QList<City> cities;
         for (const char* name : {"New York", "London", "Tokyo", "Sydney"})
             cities << test::builtIn(QString::fromLatin1(name));
