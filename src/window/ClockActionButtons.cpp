@@ -17,6 +17,10 @@ ClockActionButtons::ClockActionButtons(QWidget* parent)
         b->setMinimumHeight(32);
         b->setIconSize(QSize(18, 18));
         b->setAutoDefault(false);
+        // Qt 6.4's styles flip a right-to-left button's text twice, off to the far side of its
+        // icon; the icon and text stay one centred group when laid out left to right, and the
+        // text itself still runs in its own direction.
+        b->setLayoutDirection(Qt::LeftToRight);
         layout->addWidget(b);
     }
     calendar_->setText(tr("Add to Calendar\u2026"));
