@@ -40,7 +40,7 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1 س</translation>
+        <translation>%1&#xa0;س</translation>
     </message>
     <message>
         <source>Previous day</source>

@@ -40,7 +40,7 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1 h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>Previous day</source>

@@ -74,8 +74,8 @@ TEST(Translations, InstalledCatalogsTranslateTheCore) {
     {
         QObject owner;
         ASSERT_EQ(Translations::install({u"de-DE"_qs}, &owner), u"de"_qs);
-        EXPECT_EQ(ClockTexts::dayOffsetText(evening, tokyo, newYork, false), u"Morgen, +13 Std."_qs);
-        EXPECT_EQ(ClockTexts::dayOffsetText(evening, tokyo, newYork, true), u"Folgetag, +13 Std."_qs);
+        EXPECT_EQ(ClockTexts::dayOffsetText(evening, tokyo, newYork, false), u"Morgen, +13\u00a0Std."_qs);
+        EXPECT_EQ(ClockTexts::dayOffsetText(evening, tokyo, newYork, true), u"Folgetag, +13\u00a0Std."_qs);
         EXPECT_EQ(days(1), u"+1 Tag"_qs);
         EXPECT_EQ(days(2), u"+2 Tage"_qs);
         EXPECT_EQ(direction(), u"LTR"_qs);
