@@ -669,7 +669,7 @@ class LanguageRoads(Road):
         with self.launch("german", environment=german, cities=[NEW_YORK, LONDON, TOKYO]) as app:
             add = wait_until("the Add City button in German", lambda: self.main(app).find("push button", "Stadt hinzufügen"))
             self.desktop.type("930")
-            relation = re.compile(r"^(Vortag|Gleicher Tag|Folgetag|[+-]\d+ Tage), [+-][\d:]+ Std\.$")
+            relation = re.compile(r"^(Vortag|Gleicher Tag|Folgetag|[+-]\d+ Tage), [+-][\d:]+\sStd\.$")
 
             def converted():
                 readings = clocks(app.main_window())
