@@ -17,13 +17,10 @@ ClockActionButtons::ClockActionButtons(QWidget* parent)
         b->setMinimumHeight(32);
         b->setIconSize(QSize(18, 18));
         b->setAutoDefault(false);
-        // Qt 6.4's styles flip a right-to-left button's text twice, off to the far side of its
-        // icon; the icon and text stay one centred group when laid out left to right, and the
-        // text itself still runs in its own direction.
-        b->setLayoutDirection(Qt::LeftToRight);
         layout->addWidget(b);
     }
     calendar_->setText(tr("Add to Calendar\u2026"));
+    keepLabelsTogether();
     connect(convert_, &QPushButton::clicked, this, [this] {
         const auto& action = actions_.isConverting ? actions_.stopConverting : actions_.startConverting;
         if (action) action();
@@ -41,7 +38,16 @@ void ClockActionButtons::setActions(ClockActions actions) {
 
 void ClockActionButtons::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) refresh();
+    if (event->type() == QEvent::LayoutDirectionChange) keepLabelsTogether();
     QWidget::changeEvent(event);
+}
+
+void ClockActionButtons::keepLabelsTogether() {
+    // Right to left, Qt 6.4's styles flip a button's text twice and set it apart from its icon
+    // at the far edge; the style sheet's centring keeps them one group, icon on the right.
+    const QString centred = isRightToLeft() ? QStringLiteral("text-align: center") : QString();
+    for (QPushButton* b : {convert_, calendar_})
+        if (b->styleSheet() != centred) b->setStyleSheet(centred);
 }
 
 void ClockActionButtons::refresh() {
