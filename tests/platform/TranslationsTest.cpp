@@ -45,7 +45,7 @@ TEST(Translations, TheFirstFittingInterfaceLanguageWins) {
 }
 
 TEST(Translations, EveryLanguageIsBuiltBesideTheExecutable) {
-    QStringList sources = QDir(QStringLiteral(HORLUNE_TEST_DATA "/../../translations"))
+    QStringList sources = QDir(QDir::cleanPath(QStringLiteral(HORLUNE_TEST_DATA "/../../translations")))
                               .entryList({u"horlune_*.ts"_qs}, QDir::Files, QDir::Name);
     sources.replaceInStrings(u".ts"_qs, u".qm"_qs);
     ASSERT_FALSE(sources.isEmpty());
