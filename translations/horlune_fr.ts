@@ -131,7 +131,7 @@
     <message>
         <source>Times in other cities:</source>
         <comment>in an event&apos;s notes</comment>
-        <translation>Heures dans les autres villes :</translation>
+        <translation>Heures dans les autres villes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,12 @@
     <message>
         <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
-        <translation>%1 n’existe pas à %2 le %3 : on avance l’heure. Affichage de %4.</translation>
+        <translation>%1 n’existe pas à %2 le %3&#xa0;: on avance l’heure. Affichage de %4.</translation>
     </message>
     <message>
         <source>%1 happens twice in %2 on %3: clocks fall back.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
-        <translation>%1 existe deux fois à %2 le %3 : on recule l’heure.</translation>
+        <translation>%1 existe deux fois à %2 le %3&#xa0;: on recule l’heure.</translation>
     </message>
 </context>
 <context>
@@ -275,18 +275,18 @@
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
-        <translation>Impossible de joindre le service de calendrier : %1</translation>
+        <translation>Impossible de joindre le service de calendrier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Added “%1” to %2</source>
-        <translation>« %1 » a été ajouté à %2</translation>
+        <translation>«&#xa0;%1&#xa0;» a été ajouté à %2</translation>
     </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
     <message>
         <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>Autoriser « Horlune » à ajouter des événements à vos calendriers</translation>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers</translation>
     </message>
     <message>
         <source>Calendar Access</source>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
-        <translation>Impossible de joindre le service de calendrier : %1</translation>
+        <translation>Impossible de joindre le service de calendrier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Allow “Horlune” to add events to your calendars?</source>
-        <translation>Autoriser « Horlune » à ajouter des événements à vos calendriers ?</translation>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#xa0;?</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>The calendar “%1” is read-only.</source>
-        <translation>Le calendrier « %1 » est en lecture seule.</translation>
+        <translation>Le calendrier «&#xa0;%1&#xa0;» est en lecture seule.</translation>
     </message>
     <message>
         <source>The calendar store could not be reached.</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Reset Horlune to its defaults?</source>
-        <translation>Rétablir les réglages par défaut de Horlune ?</translation>
+        <translation>Rétablir les réglages par défaut de Horlune&#xa0;?</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
-        <translation>Choisissez le nom affiché sur cette horloge. Laissez-le vide pour utiliser « %1 ».</translation>
+        <translation>Choisissez le nom affiché sur cette horloge. Laissez-le vide pour utiliser «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Rename</source>
