@@ -48,7 +48,7 @@ void setTextIfChanged(QLabel* label, const QString& text) {
 void fitToWidth(QLabel* label, int width) {
     const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= width;
     label->setWordWrap(!oneLine);
-    label->setFixedHeight(oneLine ? label->fontMetrics().height() : label->heightForWidth(width));
+    label->setFixedHeight(oneLine ? label->sizeHint().height() : label->heightForWidth(width));
 }
 
 CityClock withWholeMinute(CityClock clock) {
