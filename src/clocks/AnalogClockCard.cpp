@@ -47,7 +47,8 @@ void setTextIfChanged(QLabel* label, const QString& text) {
 // to a second one instead of being cut off; the grid keeps room under each face for that.
 void fitToWidth(QLabel* label, int width) {
     const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= width;
-    label->setWordWrap(!oneLine);
+    // Each call repaints the label: only when the answer changes, as a tick's texts rarely do.
+    if (label->wordWrap() == oneLine) label->setWordWrap(!oneLine);
     label->setFixedHeight(oneLine ? label->sizeHint().height() : label->heightForWidth(width));
 }
 
