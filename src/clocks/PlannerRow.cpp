@@ -24,18 +24,6 @@ QString hourOnly(const QString& time) {
     return time.left(n);
 }
 
-QString shadeWord(WorkingTime::Shade shade) {
-    switch (shade) {
-        case WorkingTime::Shade::working:
-            return QStringLiteral("working hours");
-        case WorkingTime::Shade::waking:
-            return QStringLiteral("waking hours");
-        case WorkingTime::Shade::night:
-            break;
-    }
-    return QStringLiteral("night");
-}
-
 }  // namespace
 
 PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
@@ -117,10 +105,27 @@ void PlannerRow::updateAccessibleName() {
     const QString locale = SystemContext::current().localeName();
     const TimeZone zone = clock_.timeZone();
     const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
-    QString spoken = clock_.displayName() + QStringLiteral(", ") +
-                     (time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time) + ' ' +
-                     DateFormatter::text(locale, zone, QStringLiteral("EEEE"), clock_.date);
-    if (const auto shade = shadeAt(clock_.date)) spoken += QStringLiteral(", ") + shadeWord(*shade);
+    //: a planner row spoken: city, time, weekday, as "Tokyo, 11:00 PM Thursday"
+    QString spoken =
+        tr("%1, %2 %3")
+            .arg(clock_.displayName(), time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time,
+                 DateFormatter::text(locale, zone, QStringLiteral("EEEE"), clock_.date));
+    if (const auto shade = shadeAt(clock_.date)) {
+        QString word;
+        switch (*shade) {
+            case WorkingTime::Shade::working:
+                word = tr("working hours");
+                break;
+            case WorkingTime::Shade::waking:
+                word = tr("waking hours");
+                break;
+            case WorkingTime::Shade::night:
+                word = tr("night");
+                break;
+        }
+        //: a planner row spoken, then how its hour is shaded: "Tokyo, 11:00 PM Thursday, night"
+        spoken = tr("%1, %2", "row and shading").arg(spoken, word);
+    }
     if (accessibleName() != spoken) setAccessibleName(spoken);
 }
 

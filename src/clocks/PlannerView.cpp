@@ -25,13 +25,6 @@ constexpr int kRowGap = 2;
 constexpr int kMinRowHeight = 30;
 constexpr int kMaxRowHeight = 56;
 
-QString overlapText(int hours, bool noneAhead) {
-    if (noneAhead) return QStringLiteral("No hour when everyone is working in the next year");
-    if (hours == 0) return QStringLiteral("No hour when everyone is working on this day");
-    if (hours == 1) return QStringLiteral("1 hour when everyone is working");
-    return QStringLiteral("%1 hours when everyone is working").arg(hours);
-}
-
 }  // namespace
 
 PlannerView::PlannerView(ClockStore& store, QWidget* parent)
@@ -195,16 +188,25 @@ void PlannerView::refreshTexts() {
     const QString locale = dayLocale_;
     const TimeZone zone = referenceZone();
     QString title = DateFormatter::text(locale, zone, QStringLiteral("yMMMMEEEEd"), day_->start());
-    if (state_.reference) title += QStringLiteral(" in ") + state_.reference->displayName();
+    //: a day of the reference city, as "Monday, June 16, 2025 in New York"
+    if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
     if (dayLabel_->text() != title) dayLabel_->setText(title);
-    const QString overlap = overlapText(day_->everyoneWorkingCount(), noOverlapAhead_);
+    const int hours = day_->everyoneWorkingCount();
+    // English has no catalog, so its singular is a text of its own.
+    const QString overlap = noOverlapAhead_ ? tr("No hour when everyone is working in the next year")
+                            : hours == 0    ? tr("No hour when everyone is working on this day")
+                            : hours == 1    ? tr("1 hour when everyone is working")
+                                            : tr("%Ln hours when everyone is working", nullptr, hours);
     if (overlap_->text() != overlap) overlap_->setText(overlap);
 
     QString described = tr("No time selected");
-    if (const auto s = selection())
-        described = QStringLiteral("Selected ") +
-                    DateFormatter::rangeText(locale, zone, QStringLiteral("MMMMEEEEdjmm"), s->start, s->end) +
-                    (state_.reference ? QStringLiteral(" in ") + state_.reference->displayName() : QString());
+    if (const auto s = selection()) {
+        const QString span =
+            DateFormatter::rangeText(locale, zone, QStringLiteral("MMMMEEEEdjmm"), s->start, s->end);
+        //: the selected span of hours, as "Selected Wednesday, June 11, 10:00 – 11:00 AM in New York"
+        described = state_.reference ? tr("Selected %1 in %2").arg(span, state_.reference->displayName())
+                                     : tr("Selected %1").arg(span);
+    }
     if (accessibleDescription() != described) setAccessibleDescription(described);
 }
 
