@@ -1,6 +1,7 @@
 #include "PlannerRow.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -29,7 +30,7 @@ QString hourOnly(const QString& time) {
 PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    updateAccessibleName();
+    updateTexts();
 }
 
 QRectF PlannerRow::stripRect(const QRect& row) {
@@ -60,14 +61,16 @@ void PlannerRow::setDay(std::shared_ptr<const PlannerDay> day, int index) {
     day_ = std::move(day);
     index_ = index;
     stripValid_ = false;
-    updateAccessibleName();
+    updateTexts();
     update();
 }
 
 void PlannerRow::setClock(const CityClock& clock) {
     if (clock == clock_) return;
+    if (clock.displayName() != clock_.displayName() || clock.isReference != clock_.isReference)
+        nameLineValid_ = false;
     clock_ = clock;
-    updateAccessibleName();
+    updateTexts();
     update(QRect(0, 0, nameWidth(width()), height()));
 }
 
@@ -101,10 +104,16 @@ std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
     return day_->rows()[index_].readings[cell].shade;
 }
 
-void PlannerRow::updateAccessibleName() {
+void PlannerRow::updateTexts() {
     const QString locale = SystemContext::current().localeName();
     const TimeZone zone = clock_.timeZone();
     const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
+    const QString when = (time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time) +
+                         QStringLiteral("  ") + ClockTexts::clockDateText(clock_.date, zone, locale);
+    if (when != when_) {
+        when_ = when;
+        whenLineValid_ = false;
+    }
     //: a planner row spoken: city, time, weekday, as "Tokyo, 11:00 PM Thursday"
     QString spoken =
         tr("%1, %2 %3")
@@ -132,7 +141,7 @@ void PlannerRow::updateAccessibleName() {
 void PlannerRow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        stripValid_ = false;
+        stripValid_ = nameLineValid_ = whenLineValid_ = false;
         update();
     }
 }
@@ -220,33 +229,19 @@ void PlannerRow::drawStrip() {
     }
 }
 
-void PlannerRow::paintEvent(QPaintEvent*) {
+void PlannerRow::paintEvent(QPaintEvent* event) {
     if (!stripValid_ || strip_.deviceIndependentSize().toSize() != size() ||
         !qFuzzyCompare(strip_.devicePixelRatio(), devicePixelRatioF()))
         drawStrip();
     QPainter p(this);
-    p.drawPixmap(0, 0, strip_);
-
-    // Name and the time at the selected instant.
-    const QString locale = SystemContext::current().localeName();
-    const TimeZone zone = clock_.timeZone();
-    const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
-    const QString when = (time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time) +
-                         QStringLiteral("  ") + ClockTexts::clockDateText(clock_.date, zone, locale);
-    const QFont nameFont = clock_.isReference ? TextStyles::headline() : TextStyles::body();
-    const QFont whenFont = TextStyles::withMonospacedDigits(TextStyles::caption());
-    const QFontMetrics nameMetrics(nameFont), whenMetrics(whenFont);
-    const int textWidth = nameWidth(width()) - 16;
-    const int block = nameMetrics.height() + whenMetrics.height();
-    const int y = (height() - block) / 2;
-    p.setFont(nameFont);
-    p.setPen(clock_.isReference ? TextStyles::orange() : palette().color(QPalette::WindowText));
-    p.drawText(QRect(12, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               nameMetrics.elidedText(clock_.displayName(), Qt::ElideRight, textWidth));
-    p.setFont(whenFont);
-    p.setPen(TextStyles::secondary(palette()));
-    p.drawText(QRect(12, y + nameMetrics.height(), textWidth, whenMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, whenMetrics.elidedText(when, Qt::ElideRight, textWidth));
+    const QRect exposed = event->rect();
+    const qreal dpr = strip_.devicePixelRatio();
+    p.drawPixmap(exposed, strip_,
+                 QRectF(exposed.x() * dpr, exposed.y() * dpr, exposed.width() * dpr, exposed.height() * dpr)
+                     .toAlignedRect());
+    // The name column is left alone when only the strip is exposed (the minute's line, a
+    // drag step).
+    if (exposed.left() < nameWidth(width())) paintName(p);
 
     if (!day_) return;
     const QRectF strip = stripRect(rect());
@@ -267,6 +262,38 @@ void PlannerRow::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(0xe5, 0x3e, 0x3e), 1.5));
         p.drawLine(QPointF(x, strip.top()), QPointF(x, strip.bottom()));
     }
+}
+
+// The name, and the local time and date at the selected instant.
+void PlannerRow::paintName(QPainter& p) {
+    const QFont nameFont = clock_.isReference ? TextStyles::headline() : TextStyles::body();
+    const QFont whenFont = TextStyles::withMonospacedDigits(TextStyles::caption());
+    const QFontMetrics nameMetrics(nameFont), whenMetrics(whenFont);
+    const int textWidth = nameWidth(width()) - 16;
+    if (textWidth != linesWidth_) nameLineValid_ = whenLineValid_ = false;
+    linesWidth_ = textWidth;
+    const auto layOut = [textWidth](QStaticText& line, const QFontMetrics& metrics, const QFont& font,
+                                    const QString& text) {
+        line.setTextFormat(Qt::PlainText);
+        line.setText(text);
+        line.prepare(QTransform(), font);
+        // Shaped once more only when it has to be cut.
+        if (line.size().width() <= textWidth) return;
+        line.setText(metrics.elidedText(text, Qt::ElideRight, textWidth));
+        line.prepare(QTransform(), font);
+    };
+    if (!nameLineValid_) layOut(nameLine_, nameMetrics, nameFont, clock_.displayName());
+    if (!whenLineValid_) layOut(whenLine_, whenMetrics, whenFont, when_);
+    nameLineValid_ = whenLineValid_ = true;
+
+    const int block = nameMetrics.height() + whenMetrics.height();
+    const int y = (height() - block) / 2;
+    p.setFont(nameFont);
+    p.setPen(clock_.isReference ? TextStyles::orange() : palette().color(QPalette::WindowText));
+    p.drawStaticText(12, y, nameLine_);
+    p.setFont(whenFont);
+    p.setPen(TextStyles::secondary(palette()));
+    p.drawStaticText(12, y + nameMetrics.height(), whenLine_);
 }
 
 }  // namespace horlune

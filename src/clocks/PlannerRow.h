@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 #include "time/CityClock.h"
 #include "time/PlannerDay.h"
+
+class QPainter;
 
 namespace horlune {
 
@@ -50,13 +53,21 @@ protected:
 
 private:
     void drawStrip();
+    void paintName(QPainter& p);
     // Where the selection and the current time are drawn.
     QRect marksRect() const;
-    void updateAccessibleName();
+    // The local time and date shown beside the name, and the row's spoken name: formatted
+    // once per clock or day, not on every paint.
+    void updateTexts();
 
     std::shared_ptr<const PlannerDay> day_;
     int index_ = -1;
     CityClock clock_;
+    QString when_;
+    // The name and when_ laid out for the column's width: a tick shapes one short text.
+    QStaticText nameLine_, whenLine_;
+    int linesWidth_ = -1;
+    bool nameLineValid_ = false, whenLineValid_ = false;
     std::optional<PlannerDay::Cell> selection_;
     std::optional<Instant> now_;
     QPixmap strip_;

@@ -92,6 +92,10 @@ void PlannerView::setState(const State& state) {
     bool sameRows = state.clocks.size() == rows_.size();
     for (qsizetype i = 0; sameRows && i < rows_.size(); ++i)
         sameRows = rows_[i]->cityId() == state.clocks[i].id();
+    const bool sameReference = state.reference == state_.reference;
+    const bool sameSelection = state.isConverting == state_.isConverting &&
+                               (!state.isConverting || (state.shown == state_.shown &&
+                                                        state.selectionLength == state_.selectionLength));
     state_ = state;
     if (!sameRows) rebuildRows(state.clocks);
 
@@ -120,7 +124,8 @@ void PlannerView::setState(const State& state) {
         rows_[i]->setClock(state.clocks[i]);
         rows_[i]->setMarks(marked, today ? std::optional(state.now) : std::nullopt);
     }
-    refreshTexts();
+    // A minute's tick in live mode leaves the header as it is.
+    if (dayChanged || !sameReference || !sameSelection) refreshTexts();
     update(dayChanged ? rowsArea().adjusted(0, -6, 0, 6) : before | bandRect(marked));
 }
 

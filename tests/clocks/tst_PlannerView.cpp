@@ -229,6 +229,36 @@ private Q_SLOTS:
         QCOMPARE(p.dayLabel()->text(), u"Monday, June 16, 2025 in New York"_qs);
     }
 
+    // A minute's tick moves the current time's line and the rows' times over the day as built;
+    // other working hours or another hour cycle build it afresh.
+    void minuteTickKeepsTheBuiltDay() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        QTest::qWait(50);  // the first paint draws the strips
+        const PlannerDay* day = p.day();
+        const int drawn = p.rows()[1]->stripDrawCount();
+        QVERIFY(drawn > 0);
+        const QString title = p.dayLabel()->text();
+
+        context->now_ += 60;
+        app->ticks().refresh();
+        QTest::qWait(50);
+        QCOMPARE(p.day(), day);
+        QCOMPARE(p.rows()[1]->stripDrawCount(), drawn);
+        QCOMPARE(p.dayLabel()->text(), title);
+        QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 3:21 AM Thursday, night"_qs);
+
+        app->store().setWorkingHours(builtIn(u"Tokyo"_qs), {7 * 60, 16 * 60});
+        QVERIFY(p.day() != day);
+        day = p.day();
+        context->locale_ = u"en_US@hours=h23"_qs;
+        app->ticks().refresh();
+        QVERIFY(p.day() != day);
+        QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 03:21 Thursday, night"_qs);
+        QTest::qWait(50);
+        QVERIFY(p.rows()[1]->stripDrawCount() > drawn);
+    }
+
     // Renders for a person to look at: build/screenshots/planner-*.png.
     void renders() {
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
