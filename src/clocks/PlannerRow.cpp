@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DateFormatter.h"
 #include "platform/SystemContext.h"
@@ -67,34 +68,54 @@ void PlannerRow::setDay(std::shared_ptr<const PlannerDay> day, int index) {
 
 void PlannerRow::setClock(const CityClock& clock) {
     if (clock == clock_) return;
-    if (clock.displayName() != clock_.displayName() || clock.isReference != clock_.isReference)
-        nameLineValid_ = false;
+    const bool sameName =
+        clock.displayName() == clock_.displayName() && clock.isReference == clock_.isReference;
+    if (!sameName) nameLineValid_ = false;
     clock_ = clock;
     updateTexts();
-    update(QRect(0, 0, nameWidth(width()), height()));
+    update(sameName ? whenRect() : QRect(0, 0, nameWidth(width()), height()));
 }
 
-QRect PlannerRow::marksRect() const {
-    if (!day_) return rect();
-    const QRectF strip = stripRect(rect());
-    QRectF r;
-    if (selection_)
-        r = QRectF(QPointF(xOf(strip, *day_, selection_->start), strip.top()),
-                   QPointF(xOf(strip, *day_, selection_->end), strip.bottom()));
-    if (now_) {
-        const qreal x = xOf(strip, *day_, *now_);
-        r |= QRectF(x, strip.top(), 0, strip.height());
+QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
+                               const std::optional<PlannerDay::Cell>& before,
+                               const std::optional<PlannerDay::Cell>& after, int top, int bottom,
+                               int margin) {
+    if (before == after) return {};
+    const auto columns = [&](Instant a, Instant b) {
+        const qreal x0 = xOf(strip, day, std::min(a, b)), x1 = xOf(strip, day, std::max(a, b));
+        return QRectF(x0, top, x1 - x0, bottom - top).toAlignedRect().adjusted(-margin, 0, margin, 0);
+    };
+    if (!before || !after) {
+        const PlannerDay::Cell& span = before ? *before : *after;
+        return QRegion(columns(span.start, span.end));
     }
-    return r.toAlignedRect().adjusted(-3, 0, 3, 1);
+    QRegion changed;
+    if (before->start != after->start) changed += columns(before->start, after->start);
+    if (before->end != after->end) changed += columns(before->end, after->end);
+    return changed;
 }
 
 void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now) {
     if (selection == selection_ && now == now_) return;
-    // Only where the marks were and where they go: a drag step repaints a few columns.
-    const QRect before = marksRect();
+    if (!day_) {
+        selection_ = selection;
+        now_ = now;
+        return update();
+    }
+    const QRectF strip = stripRect(rect());
+    const int top = int(strip.top()), bottom = int(std::ceil(strip.bottom())) + 1;
+    QRegion changed = spanChange(strip, *day_, selection_, selection, top, bottom, 3);
+    if (now != now_) {
+        // The current time's line, where it was and where it goes.
+        const auto line = [&](Instant t) {
+            return spanChange(strip, *day_, std::nullopt, PlannerDay::Cell{t, t}, top, bottom, 3);
+        };
+        if (now_) changed += line(*now_);
+        if (now) changed += line(*now);
+    }
     selection_ = selection;
     now_ = now;
-    update(before | marksRect());
+    update(changed);
 }
 
 std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
@@ -264,6 +285,14 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
     }
 }
 
+QRect PlannerRow::whenRect() const {
+    const int nameHeight =
+        QFontMetrics(clock_.isReference ? TextStyles::headline() : TextStyles::body()).height();
+    const int whenHeight = QFontMetrics(TextStyles::withMonospacedDigits(TextStyles::caption())).height();
+    return QRect(12, (height() - nameHeight - whenHeight) / 2 + nameHeight, nameWidth(width()) - 16,
+                 whenHeight);
+}
+
 // The name, and the local time and date at the selected instant.
 void PlannerRow::paintName(QPainter& p) {
     const QFont nameFont = clock_.isReference ? TextStyles::headline() : TextStyles::body();
@@ -286,8 +315,7 @@ void PlannerRow::paintName(QPainter& p) {
     if (!whenLineValid_) layOut(whenLine_, whenMetrics, whenFont, when_);
     nameLineValid_ = whenLineValid_ = true;
 
-    const int block = nameMetrics.height() + whenMetrics.height();
-    const int y = (height() - block) / 2;
+    const int y = (height() - nameMetrics.height() - whenMetrics.height()) / 2;
     p.setFont(nameFont);
     p.setPen(clock_.isReference ? TextStyles::orange() : palette().color(QPalette::WindowText));
     p.drawStaticText(12, y, nameLine_);

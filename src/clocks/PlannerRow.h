@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QStaticText>
 #include <QWidget>
 #include <memory>
@@ -40,6 +41,12 @@ public:
     // The strip's extent in the row; the same in every row of a planner.
     static QRectF stripRect(const QRect& row);
     static qreal xOf(const QRectF& strip, const PlannerDay& day, Instant t);
+    // The columns, from top to bottom, where a span drawn over the strip changes from before
+    // to after: between the starts and between the ends, margin wider for the edges drawn
+    // there. A drag step gives one cell's width, not the whole selection.
+    static QRegion spanChange(const QRectF& strip, const PlannerDay& day,
+                              const std::optional<PlannerDay::Cell>& before,
+                              const std::optional<PlannerDay::Cell>& after, int top, int bottom, int margin);
     // The shade the city is in at the instant, from the day's cells.
     std::optional<WorkingTime::Shade> shadeAt(Instant t) const;
     static QColor shadeColor(WorkingTime::Shade shade, bool dark);
@@ -54,8 +61,8 @@ protected:
 private:
     void drawStrip();
     void paintName(QPainter& p);
-    // Where the selection and the current time are drawn.
-    QRect marksRect() const;
+    // The local time and date's line beside the name.
+    QRect whenRect() const;
     // The local time and date shown beside the name, and the row's spoken name: formatted
     // once per clock or day, not on every paint.
     void updateTexts();

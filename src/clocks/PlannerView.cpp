@@ -118,7 +118,7 @@ void PlannerView::setState(const State& state) {
     const bool today = day_->start() <= state.now && state.now < day_->end();
     const auto marked = selection();
     // Between the rows only the selection's band changes, unless the day did.
-    const QRect before = bandRect(drawnSelection_);
+    const std::optional<PlannerDay::Cell> before = drawnSelection_;
     drawnSelection_ = marked;
     for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
         rows_[i]->setClock(state.clocks[i]);
@@ -126,17 +126,10 @@ void PlannerView::setState(const State& state) {
     }
     // A minute's tick in live mode leaves the header as it is.
     if (dayChanged || !sameReference || !sameSelection) refreshTexts();
-    update(dayChanged ? rowsArea().adjusted(0, -6, 0, 6) : before | bandRect(marked));
-}
-
-QRect PlannerView::bandRect(const std::optional<PlannerDay::Cell>& span) const {
-    if (!span || !day_) return {};
-    const QRectF strip = stripRect();
-    const qreal x0 = PlannerRow::xOf(strip, *day_, span->start),
-                x1 = PlannerRow::xOf(strip, *day_, span->end);
-    return QRectF(x0, 0, x1 - x0, 0)
-        .toAlignedRect()
-        .adjusted(-5, rowsArea().top() - 8, 5, rowsArea().bottom() + 8);
+    if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
+    // The band and its focus frame run through the gaps between the rows.
+    const QRect area = rowsArea();
+    update(PlannerRow::spanChange(stripRect(), *day_, before, marked, area.top() - 8, area.bottom() + 8, 5));
 }
 
 void PlannerView::rebuildRows(const QList<CityClock>& clocks) {

@@ -89,7 +89,6 @@ private:
     Instant base() const;
     TimeZone referenceZone() const;
     void requestCells(int from, int to);
-    QRect bandRect(const std::optional<PlannerDay::Cell>& span) const;
 
     ClockStore& store_;
     State state_;
