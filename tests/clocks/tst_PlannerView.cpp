@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -257,6 +258,32 @@ private Q_SLOTS:
         QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 03:21 Thursday, night"_qs);
         QTest::qWait(50);
         QVERIFY(p.rows()[1]->stripDrawCount() > drawn);
+    }
+
+    // What a drag step and a minute's tick leave on screen, repainted piece by piece, is what a
+    // whole repaint draws: nothing stale where the selection or the current time was.
+    void partialRepaintsLeaveNothingBehind() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
+        QWindow* window = app->mainWindow().windowHandle();
+        auto onScreen = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+        auto whole = [&] { return app->mainWindow().grab().toImage().convertToFormat(onScreen().format()); };
+        auto inWindow = [&](const QPoint& p) { return planner().mapTo(&app->mainWindow(), p); };
+        QTest::qWait(50);
+
+        context->now_ += 3 * 3600 + 60;
+        app->ticks().refresh();
+        QTest::qWait(50);
+        QCOMPARE(onScreen(), whole());
+
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(cellPoint(8)));
+        for (int cell : {9, 10, 11, 10, 7, 6}) {
+            QTest::mouseMove(window, inWindow(cellPoint(cell, 1)));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(cellPoint(6, 1)));
+        QTest::qWait(50);
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 10), utc(2025, 6, 11, 13)}));
+        QCOMPARE(onScreen(), whole());
     }
 
     // Renders for a person to look at: build/screenshots/planner-*.png.
