@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -261,9 +262,6 @@ QWidget* AddToCalendarView::buildForm() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tall enough for the whole form at first; longer notes scroll.
-    scroll->setMinimumHeight(
-        std::clamp(content->sizeHint().height(), kFormMinimumHeight, 2 * kFormMinimumHeight));
     // The form's own background stays hidden: the sections sit on the sheet's.
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
@@ -296,6 +294,14 @@ QWidget* AddToCalendarView::buildForm() {
     add_->setDefault(true);
     barRow->addWidget(cancel_);
     barRow->addWidget(add_);
+
+    // Tall enough for the whole form at first; longer notes scroll. A short screen (or a larger
+    // font) makes the form scroll too, rather than push the buttons below the screen's edge.
+    const int screenRoom = screen()->availableGeometry().height() - kWindowFrameAllowance -
+                           bar->sizeHint().height() - divider->sizeHint().height();
+    scroll->setMinimumHeight(
+        std::min(std::clamp(content->sizeHint().height(), kFormMinimumHeight, 2 * kFormMinimumHeight),
+                 std::max(kFormShortestHeight, screenRoom)));
 
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

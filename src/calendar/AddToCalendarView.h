@@ -33,6 +33,9 @@ class AddToCalendarView : public QDialog {
 public:
     static constexpr int kWidth = 500;
     static constexpr int kFormMinimumHeight = 520;
+    static constexpr int kFormShortestHeight = 200;
+    // What a window manager's title bar takes from the screen's height.
+    static constexpr int kWindowFrameAllowance = 48;
 
     enum class CalendarRow { askAccess, loading, picker, noCalendars, unreachable, denied };
 

@@ -280,6 +280,17 @@ private Q_SLOTS:
         QVERIFY(!view->savedCalendarTitle().has_value());
     }
 
+    void theButtonsStayOnAShortScreen() {
+        // The offscreen screen is 600 px tall: less than the form would like.
+        auto view = open(tokyoMorning());
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int room =
+            view->screen()->availableGeometry().height() - AddToCalendarView::kWindowFrameAllowance;
+        QVERIFY2(view->height() <= room, qPrintable(QStringLiteral("%1 > %2").arg(view->height()).arg(room)));
+        const QPoint add = view->addButton()->mapTo(view.get(), view->addButton()->rect().bottomLeft());
+        QVERIFY(add.y() < view->height());
+    }
     void rendersTheForm() {
         auto view = open(tokyoMorning());
         QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR));
