@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>تناظرية</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>مخطط</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -416,6 +420,14 @@
             <numerusform>%1 من %Ln مدينة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>ساعات العمل…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>تعيين ساعات العمل للمدينة المحددة</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -557,6 +569,10 @@
     <message>
         <source>Remove %1</source>
         <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>ساعات العمل…</translation>
     </message>
 </context>
 <context>
@@ -740,6 +756,112 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>إظهار لوحة التحويل (%1)</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>التخطيط وفق ساعات العمل في المدن</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1، %3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>ساعات العمل</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>ساعات اليقظة</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>التداخل التالي</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>اليوم السابق</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>اليوم السابق (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>اليوم التالي</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>اليوم التالي (Page Down)</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>اليوم التالي الذي يعمل فيه الجميع في الساعة نفسها</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>لم يُحدَّد أي وقت</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%1 في %2</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>لا توجد ساعة يعمل فيها الجميع خلال السنة القادمة</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>لا توجد ساعة يعمل فيها الجميع في هذا اليوم</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>ساعة واحدة يعمل فيها الجميع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>لا توجد ساعة يعمل فيها الجميع</numerusform>
+            <numerusform>ساعة واحدة يعمل فيها الجميع</numerusform>
+            <numerusform>ساعتان يعمل فيهما الجميع</numerusform>
+            <numerusform>%Ln ساعات يعمل فيها الجميع</numerusform>
+            <numerusform>%Ln ساعة يعمل فيها الجميع</numerusform>
+            <numerusform>%Ln ساعة يعمل فيها الجميع</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>المحدد: %1 في %2</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>المحدد: %1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -820,6 +942,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>الثانية (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>ساعات العمل</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>ساعات العمل في %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>أيام العمل: %1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>البداية:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>النهاية:</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>استخدام 9:00–17:00</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>يجب أن تختلف البداية عن النهاية.</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>تمتد الساعات بعد منتصف الليل إلى اليوم التالي.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>Analog</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -400,6 +404,14 @@
             <numerusform>%1 von %Ln Städten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Arbeitszeiten …</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>Die Arbeitszeiten der ausgewählten Stadt festlegen</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -541,6 +553,10 @@
     <message>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Arbeitszeiten …</translation>
     </message>
 </context>
 <context>
@@ -716,6 +732,108 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>Den Umrechnungsbereich einblenden (%1)</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>Über die Arbeitszeiten der Städte hinweg planen</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1, %3, %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>Wachzeit</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>Nächste Überschneidung</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>Der Tag davor (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>Der Tag danach (Bild ab)</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>Der nächste Tag, an dem alle zur selben Stunde arbeiten</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>Keine Zeit ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>Im kommenden Jahr gibt es keine Stunde, in der alle arbeiten</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>An diesem Tag gibt es keine Stunde, in der alle arbeiten</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>1 Stunde, in der alle arbeiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>%Ln Stunde, in der alle arbeiten</numerusform>
+            <numerusform>%Ln Stunden, in denen alle arbeiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>Ausgewählt: %1 in %2</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -796,6 +914,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>Zweites Mal (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Arbeitszeiten</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>Arbeitszeiten in %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>9 bis 17 Uhr verwenden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>Beginn und Ende müssen sich unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>Die Arbeitszeit reicht über Mitternacht in den nächsten Tag.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>Analógico</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificador</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -400,6 +404,14 @@
             <numerusform>%1 de %Ln ciudades</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Horario laboral…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>Establece el horario laboral de la ciudad seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -541,6 +553,10 @@
     <message>
         <source>Remove %1</source>
         <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Horario laboral…</translation>
     </message>
 </context>
 <context>
@@ -716,6 +732,108 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>Mostrar el panel de conversión (%1)</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificador</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>Planificar según el horario laboral de las ciudades</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1, %3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>horario laboral</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>horas de vigilia</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>Siguiente coincidencia</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificador</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>El día anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>El día siguiente (Av Pág)</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>El próximo día en que todos trabajan a la misma hora</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>Ninguna hora seleccionada</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>Ninguna hora en que todos trabajen durante el próximo año</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>Ninguna hora en que todos trabajen este día</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>1 hora en que todos trabajan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>%Ln hora en que todos trabajan</numerusform>
+            <numerusform>%Ln horas en que todos trabajan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>Seleccionado: %1 en %2</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Seleccionado: %1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -796,6 +914,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>Segunda (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Horario laboral</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>Horario laboral en %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>Días laborables: %1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>Usar de 9:00 a 17:00</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>El inicio y el fin deben ser distintos.</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>El horario pasa de la medianoche al día siguiente.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>Analogique</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -400,6 +404,14 @@
             <numerusform>%1 sur %Ln villes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Heures de travail…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>Définir les heures de travail de la ville sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -541,6 +553,10 @@
     <message>
         <source>Remove %1</source>
         <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Heures de travail…</translation>
     </message>
 </context>
 <context>
@@ -716,6 +732,108 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>Afficher le panneau de conversion (%1)</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>Planifier selon les heures de travail des villes</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1, %3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>heures de travail</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>heures d’éveil</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>Chevauchement suivant</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>Le jour précédent (Page préc.)</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>Le jour suivant (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>Le prochain jour où tout le monde travaille à la même heure</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>Aucune heure sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>Aucune heure où tout le monde travaille dans l’année à venir</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>Aucune heure où tout le monde travaille ce jour-là</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>1 heure où tout le monde travaille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>%Ln heure où tout le monde travaille</numerusform>
+            <numerusform>%Ln heures où tout le monde travaille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>Sélection&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Sélection&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -796,6 +914,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>Seconde (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Heures de travail</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>Heures de travail à %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>Jours ouvrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>Utiliser 9&#xa0;h – 17&#xa0;h</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>Le début et la fin doivent être différents.</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>Les heures se poursuivent après minuit, le lendemain.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>アナログ</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>プランナー</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -396,6 +400,14 @@
             <numerusform>%1 / %Ln都市</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>勤務時間…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>選択した都市の勤務時間を設定します</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -537,6 +549,10 @@
     <message>
         <source>Remove %1</source>
         <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>勤務時間…</translation>
     </message>
 </context>
 <context>
@@ -710,6 +726,107 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>変換パネルを表示（%1）</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>プランナー</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>各都市の勤務時間に合わせて予定を立てます</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1、%3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>活動時間</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜間</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>次の重なり</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>プランナー</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>前日</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>前日（Page Up）</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>翌日</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>翌日（Page Down）</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>全員が同じ時間に勤務している次の日</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>時刻が選択されていません</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>今後1年間、全員が勤務している時間はありません</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>この日は全員が勤務している時間はありません</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>全員が勤務している時間：1時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>全員が勤務している時間：%Ln時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>選択中：%2の%1</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>選択中：%1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -790,6 +907,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>2回目（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>%1の勤務時間</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>勤務日：%1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始：</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了：</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>9時～17時にする</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>開始と終了は別の時刻にしてください。</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>勤務時間は午前0時を過ぎて翌日にまたがります。</translation>
     </message>
 </context>
 </TS>

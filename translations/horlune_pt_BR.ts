@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>Analógico</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planejador</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -400,6 +404,14 @@
             <numerusform>%1 de %Ln cidades</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Horário de trabalho…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>Definir o horário de trabalho da cidade selecionada</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -541,6 +553,10 @@
     <message>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>Horário de trabalho…</translation>
     </message>
 </context>
 <context>
@@ -716,6 +732,108 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>Mostrar o painel de conversão (%1)</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planejador</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>Planejar com base no horário de trabalho das cidades</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1, %3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>horário de trabalho</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>horas de vigília</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noite</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>Próxima sobreposição</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planejador</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>O dia anterior (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>O dia seguinte (Page Down)</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>O próximo dia em que todos trabalham no mesmo horário</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>Nenhum horário selecionado</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>Nenhum horário em que todos trabalhem no próximo ano</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>Nenhum horário em que todos trabalhem neste dia</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>1 hora em que todos trabalham</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>%Ln hora em que todos trabalham</numerusform>
+            <numerusform>%Ln horas em que todos trabalham</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>Selecionado: %1 em %2</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Selecionado: %1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -796,6 +914,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>Segunda (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>Horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>Horário de trabalho em %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>Dias úteis: %1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>Usar das 9h às 17h</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>O início e o fim devem ser diferentes.</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>O horário passa da meia-noite para o dia seguinte.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,10 @@
         <source>Analog</source>
         <translation>指针</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>规划器</translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
@@ -396,6 +400,14 @@
             <numerusform>%1 / %Ln 个城市</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>工作时间…</translation>
+    </message>
+    <message>
+        <source>Set the selected city&apos;s working hours</source>
+        <translation>设置所选城市的工作时间</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
@@ -537,6 +549,10 @@
     <message>
         <source>Remove %1</source>
         <translation>移除%1</translation>
+    </message>
+    <message>
+        <source>Working Hours…</source>
+        <translation>工作时间…</translation>
     </message>
 </context>
 <context>
@@ -710,6 +726,107 @@
         <source>Show the Conversion Pane (%1)</source>
         <translation>显示换算面板（%1）</translation>
     </message>
+    <message>
+        <source>Planner</source>
+        <translation>规划器</translation>
+    </message>
+    <message>
+        <source>Plan across the cities&apos; working hours</source>
+        <translation>按各城市的工作时间安排日程</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerRow</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>a planner row spoken: city, time, weekday, as &quot;Tokyo, 11:00 PM Thursday&quot;</extracomment>
+        <translation>%1，%3 %2</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>清醒时间</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and shading</comment>
+        <extracomment>a planner row spoken, then how its hour is shaded: &quot;Tokyo, 11:00 PM Thursday, night&quot;</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlannerView</name>
+    <message>
+        <source>Next Overlap</source>
+        <translation>下一个重叠</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>规划器</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>The day before (Page Up)</source>
+        <translation>前一天（Page Up）</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>The day after (Page Down)</source>
+        <translation>后一天（Page Down）</translation>
+    </message>
+    <message>
+        <source>The next day when everyone is working at the same hour</source>
+        <translation>下一个所有人在同一时段都在工作的日子</translation>
+    </message>
+    <message>
+        <source>No time selected</source>
+        <translation>未选择时间</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>a day of the reference city, as &quot;Monday, June 16, 2025 in New York&quot;</extracomment>
+        <translation>%2：%1</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working in the next year</source>
+        <translation>未来一年内没有所有人都在工作的时段</translation>
+    </message>
+    <message>
+        <source>No hour when everyone is working on this day</source>
+        <translation>这一天没有所有人都在工作的时段</translation>
+    </message>
+    <message>
+        <source>1 hour when everyone is working</source>
+        <translation>所有人都在工作的时间：1 小时</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours when everyone is working</source>
+        <translation>
+            <numerusform>所有人都在工作的时间：%Ln 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected %1 in %2</source>
+        <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
+        <translation>已选择：%2 %1</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>已选择：%1</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -790,6 +907,53 @@
     <message>
         <source>Second (%1)</source>
         <translation>第二次（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::WorkingHoursDialog</name>
+    <message>
+        <source>Working Hours</source>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>Working Hours in %1</source>
+        <translation>%1的工作时间</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>工作日：%1</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始：</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束：</translation>
+    </message>
+    <message>
+        <source>Use 9 to 5</source>
+        <translation>使用 9:00–17:00</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>The start and the end must differ.</source>
+        <translation>开始时间和结束时间不能相同。</translation>
+    </message>
+    <message>
+        <source>The hours run past midnight into the next day.</source>
+        <translation>工作时间跨过午夜，延续到第二天。</translation>
     </message>
 </context>
 </TS>

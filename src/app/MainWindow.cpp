@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ MainWindow::MainWindow(ClockStore& store, InterfacePreferences& preferences, Tic
       ticks_(ticks),
       places_(places),
       content_(new ContentView(store, preferences, ticks, this)),
-      style_(new SegmentedControl({tr("Analog"), tr("Digital")}, this)),
+      style_(new SegmentedControl({tr("Analog"), tr("Digital"), tr("Planner")}, this)),
       addCity_(new QToolButton(this)),
       pane_(new QToolButton(this)) {
     setWindowTitle(tr("Horlune"));
@@ -69,12 +70,13 @@ void MainWindow::buildToolbar() {
 
     // The style control sits in the middle, the two actions at the trailing end.
     style_->setAccessibleName(tr("Clock Style"));
-    for (QToolButton* b : {analogButton(), digitalButton()}) {
+    for (QToolButton* b : {analogButton(), digitalButton()})
         b->setToolTip(tr("Show analog or digital clocks"));
+    plannerButton()->setToolTip(tr("Plan across the cities' working hours"));
+    for (QToolButton* b : {analogButton(), digitalButton(), plannerButton()})
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
     connect(style_, &SegmentedControl::activated, this, [this](int index) {
-        preferences_.setClockStyle(index == 1 ? ClockStyle::digital : ClockStyle::analog);
+        preferences_.setClockStyle(ClockStyle::allCases().value(index, ClockStyle::analog));
     });
 
     addCity_->setText(tr("Add City"));
@@ -99,6 +101,15 @@ void MainWindow::buildMenus() {
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
     QMenu* view = menuBar()->addMenu(tr("&View"));
+    auto* styles = new QActionGroup(this);
+    for (ClockStyle::Value v : ClockStyle::allCases()) {
+        QAction* a =
+            view->addAction(ClockStyle::label(v), this, [this, v] { preferences_.setClockStyle(v); });
+        a->setCheckable(true);
+        styles->addAction(a);
+        styleActions_.append(a);
+    }
+    view->addSeparator();
     view->addAction(commands_.togglePaneAction());
     QMenu* clock = menuBar()->addMenu(tr("&Clock"));
     commands_.populateClockMenu(clock);
@@ -110,8 +121,9 @@ void MainWindow::buildMenus() {
 
 void MainWindow::refreshToolbar() {
     const QColor ink = palette().color(QPalette::ButtonText);
-    const bool digital = preferences_.clockStyle() == ClockStyle::digital;
-    style_->setCurrentIndex(digital ? 1 : 0);
+    const int style = int(ClockStyle::allCases().indexOf(preferences_.clockStyle()));
+    style_->setCurrentIndex(style);
+    for (qsizetype i = 0; i < styleActions_.size(); ++i) styleActions_[i]->setChecked(i == style);
 
     const bool full = store_.cities().size() >= ClockStore::kMaxCities;
     addCity_->setIcon(Symbols::icon(QStringLiteral("plus"), ink));

@@ -31,6 +31,9 @@ public:
     ContentView* content() const { return content_; }
     QToolButton* analogButton() const { return style_->segment(0); }
     QToolButton* digitalButton() const { return style_->segment(1); }
+    QToolButton* plannerButton() const { return style_->segment(2); }
+    // The View menu's style items, in the order of ClockStyle::allCases().
+    const QList<QAction*>& styleActions() const { return styleActions_; }
     QToolButton* addCityButton() const { return addCity_; }
     QToolButton* paneButton() const { return pane_; }
     QAction* settingsAction() const { return settings_; }
@@ -65,6 +68,7 @@ private:
     QToolButton* addCity_;
     QToolButton* pane_;
     QAction* settings_ = nullptr;
+    QList<QAction*> styleActions_;
     QPointer<CityPickerView> picker_;
     bool drawn_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ConversionState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/ClockStore.h"
@@ -149,6 +150,18 @@ void ConversionState::shiftHours(int hours) {
     update();
 }
 
+void ConversionState::selectSpan(Instant start, double length) {
+    selectionLength_ = std::max(length, 60.0);
+    if (!isConverting_) {
+        const auto city = referenceCity();
+        referenceCityID_ = city ? std::optional(city->id()) : std::nullopt;
+        lastRecordedDate_.reset();
+        isConverting_ = true;
+    }
+    setWallClock(start, referenceZone());
+    update();
+}
+
 void ConversionState::applyTypedTime(int hour, int minute) {
     if (!isConverting_) {
         const auto& cities = store_.cities();
@@ -175,7 +188,9 @@ void ConversionState::addToCalendar() {
     const TimeZone system = TimeZoneDatabase::shared().currentZone();
     if (isConverting_) {
         recordCheckedTime();
-        Q_EMIT draftRequested(EventDraft::forConversion(displayedInstant(), referenceCity(), system));
+        EventDraft draft = EventDraft::forConversion(displayedInstant(), referenceCity(), system);
+        draft.end = draft.start + selectionLength_;
+        Q_EMIT draftRequested(draft);
     } else {
         Q_EMIT draftRequested(EventDraft::forNow(SystemContext::current().now(), store_.cities(), system));
     }

@@ -26,6 +26,7 @@ class ConversionState : public QObject {
 public:
     static constexpr std::chrono::milliseconds kTypedDigitsExpiry{2000};
     static constexpr std::chrono::milliseconds kRecordingDelay{1500};
+    static constexpr double kDefaultSelectionLength = 3600;
 
     // The waits default to timers; tests pass calls they fire themselves.
     explicit ConversionState(ClockStore& store, std::unique_ptr<PendingCall> digitsExpiry = nullptr,
@@ -38,6 +39,9 @@ public:
     RepeatedTimeChoice repeatedChoice() const { return repeatedChoice_; }
     const QString& typedDigits() const { return typedDigits_; }
     const std::optional<Instant>& lastRecordedDate() const { return lastRecordedDate_; }
+    // How long the converted time lasts, in seconds: the planner's selection and the length
+    // of an event added while converting.
+    double selectionLength() const { return selectionLength_; }
 
     // The store city with the reference id, else the first city; absent without cities.
     std::optional<City> referenceCity() const;
@@ -61,6 +65,9 @@ public:
     // Keeps the entered time and reads it in the chosen city instead (the converter's menu).
     void chooseReferenceKeepingTime(const City& city);
     void shiftHours(int hours);
+    // Converts at the instant in the reference city, lasting `length` seconds; a start from
+    // live mode is a time the user chose, so it reaches Recent like any other.
+    void selectSpan(Instant start, double length);
     void applyTypedTime(int hour, int minute);
     void recordCheckedTime();
     void addToCalendar();
@@ -97,6 +104,7 @@ private:
     RepeatedTimeChoice repeatedChoice_ = RepeatedTimeChoice::first;
     QString typedDigits_;
     std::optional<Instant> lastRecordedDate_;
+    double selectionLength_ = kDefaultSelectionLength;
     RecordKey lastKey_;
 };
 

@@ -18,6 +18,9 @@ ClockStore::ClockStore(PreferencesStore& defaults, QObject* parent) : QObject(pa
     if (auto data = defaults_.data(kHistoryKey)) {
         if (auto history = CheckedTime::decodeList(*data)) history_ = history->mid(0, kMaxHistory);
     }
+    // A separate key: files written before it existed, and builds that do not know it, keep
+    // their cities as they are.
+    if (auto data = defaults_.data(kWorkingHoursKey)) workingHours_ = WorkingHours::decodeMap(*data);
 }
 
 QList<City> ClockStore::defaultCities() {
@@ -55,6 +58,33 @@ void ClockStore::setHistory(QList<CheckedTime> history) {
     if (changed) Q_EMIT historyChanged();
 }
 
+void ClockStore::setWorkingHoursMap(QHash<QString, WorkingHours> hours) {
+    if (hours == workingHours_) return;
+    if (hours.isEmpty()) {
+        defaults_.remove(kWorkingHoursKey);
+    } else {
+        const auto data = WorkingHours::encodeMap(hours);
+        if (!data) return;
+        defaults_.setData(kWorkingHoursKey, *data);
+    }
+    workingHours_ = std::move(hours);
+    Q_EMIT workingHoursChanged();
+}
+
+WorkingHours ClockStore::workingHours(const City& city) const {
+    return workingHours_.value(city.id(), WorkingHours{});
+}
+
+void ClockStore::setWorkingHours(const City& city, const WorkingHours& hours) {
+    if (!hours.isValid() || !contains(city)) return;
+    QHash<QString, WorkingHours> map = workingHours_;
+    if (hours == WorkingHours{})
+        map.remove(city.id());
+    else
+        map.insert(city.id(), hours);
+    setWorkingHoursMap(std::move(map));
+}
+
 qsizetype ClockStore::indexOf(const City& city) const {
     const QString id = city.id();
     for (qsizetype i = 0; i < cities_.size(); ++i) {
@@ -80,6 +110,9 @@ void ClockStore::remove(const City& city) {
     const QString id = city.id();
     list.removeIf([&](const City& c) { return c.id() == id; });
     setCities(std::move(list));
+    QHash<QString, WorkingHours> hours = workingHours_;
+    hours.remove(id);
+    setWorkingHoursMap(std::move(hours));
 }
 
 void ClockStore::rename(const City& city, const QString& text) {
@@ -167,6 +200,8 @@ void ClockStore::clearHistory() {
 void ClockStore::resetToDefaults(PreferencesStore& preferences) {
     setCities(defaultCities());
     setHistory({});
+    setWorkingHoursMap({});
+    defaults_.remove(kWorkingHoursKey);
     for (const QString& key : InterfacePreferences::keys()) preferences.remove(key);
 }
 

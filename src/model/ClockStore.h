@@ -6,6 +6,7 @@
 
 #include "CheckedTime.h"
 #include "City.h"
+#include "WorkingHours.h"
 
 namespace horlune {
 
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxHistory = 20;
     static inline const QString kCitiesKey = QStringLiteral("cities");
     static inline const QString kHistoryKey = QStringLiteral("history");
+    // Only cities whose hours differ from the defaults have an entry.
+    static inline const QString kWorkingHoursKey = QStringLiteral("workingHours");
 
     // Loads both lists, or seeds the default cities; writes nothing.
     explicit ClockStore(PreferencesStore& defaults, QObject* parent = nullptr);
@@ -29,6 +32,8 @@ public:
     const QList<City>& cities() const { return cities_; }
     const QList<CheckedTime>& history() const { return history_; }
     PreferencesStore& defaults() const { return defaults_; }
+    // The city's hours, the defaults when none were set.
+    WorkingHours workingHours(const City& city) const;
 
     bool contains(const City& city) const;
     void add(const City& city);
@@ -40,6 +45,8 @@ public:
     void record(Instant instant, const City& city, Instant checkedAt);
     void removeHistoryEntry(const QUuid& id);
     void clearHistory();
+    // Invalid hours (start equal to end) are ignored.
+    void setWorkingHours(const City& city, const WorkingHours& hours);
     void resetToDefaults(PreferencesStore& preferences);
 
     // Up to four cities for the system's current zone: its own city, then Cupertino, New York,
@@ -49,15 +56,18 @@ public:
 Q_SIGNALS:
     void citiesChanged();
     void historyChanged();
+    void workingHoursChanged();
 
 private:
     void setCities(QList<City> cities);
     void setHistory(QList<CheckedTime> history);
+    void setWorkingHoursMap(QHash<QString, WorkingHours> hours);
     qsizetype indexOf(const City& city) const;
 
     PreferencesStore& defaults_;
     QList<City> cities_;
     QList<CheckedTime> history_;
+    QHash<QString, WorkingHours> workingHours_;
 };
 
 }  // namespace horlune

@@ -5,12 +5,27 @@
 namespace horlune {
 
 QString ClockStyle::storedText(Value v) {
-    return v == digital ? QStringLiteral("digital") : QStringLiteral("analog");
+    switch (v) {
+        case digital:
+            return QStringLiteral("digital");
+        case planner:
+            return QStringLiteral("planner");
+        case analog:
+            break;
+    }
+    return QStringLiteral("analog");
 }
 
 QString ClockStyle::label(Value v) {
-    return v == digital ? QCoreApplication::translate("ClockStyle", "Digital")
-                        : QCoreApplication::translate("ClockStyle", "Analog");
+    switch (v) {
+        case digital:
+            return QCoreApplication::translate("ClockStyle", "Digital");
+        case planner:
+            return QCoreApplication::translate("ClockStyle", "Planner");
+        case analog:
+            break;
+    }
+    return QCoreApplication::translate("ClockStyle", "Analog");
 }
 
 std::optional<ClockStyle::Value> ClockStyle::fromStoredText(const QString& text) {

@@ -8,9 +8,9 @@ namespace horlune {
 
 class ClockStyle {
 public:
-    enum Value { analog, digital };
+    enum Value { analog, digital, planner };
 
-    static QList<Value> allCases() { return {analog, digital}; }
+    static QList<Value> allCases() { return {analog, digital, planner}; }
     static QString storedText(Value v);
     static QString label(Value v);
     // Absent for any text that is not one of the stored texts.

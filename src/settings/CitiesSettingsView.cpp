@@ -9,6 +9,7 @@
 
 #include "CityListModel.h"
 #include "CitySettingsRow.h"
+#include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "picker/CityPickerView.h"
 #include "ui/MinuteClock.h"
@@ -52,6 +53,7 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
       list_(new QListView(this)),
       add_(symbolButton(tr("Add City"), this)),
       remove_(symbolButton(tr("Remove City"), this)),
+      hours_(new QPushButton(tr("Working Hours\u2026"), this)),
       count_(secondaryCallout(this)),
       hint_(secondaryCallout(this)) {
     list_->setModel(model_);
@@ -104,6 +106,9 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     remove_->setToolTip(tr("Remove the selected city"));
     connect(add_, &QToolButton::clicked, this, &CitiesSettingsView::openCityPicker);
     connect(remove_, &QToolButton::clicked, this, &CitiesSettingsView::removeSelectedCity);
+    hours_->setToolTip(tr("Set the selected city's working hours"));
+    hours_->setAutoDefault(false);
+    connect(hours_, &QPushButton::clicked, this, &CitiesSettingsView::editSelectedWorkingHours);
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
@@ -115,6 +120,8 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     buttons->addWidget(add_);
     buttons->addWidget(divider);
     buttons->addWidget(remove_);
+    buttons->addSpacing(12);
+    buttons->addWidget(hours_);
     buttons->addStretch(1);
     buttons->addWidget(count_);
 
@@ -145,6 +152,7 @@ void CitiesSettingsView::refresh() {
     add_->setToolTip(full ? tr("You can show up to %Ln cities", nullptr, ClockStore::kMaxCities)
                           : tr("Add a city"));
     remove_->setEnabled(selection().has_value());
+    hours_->setEnabled(selection().has_value());
     //: %1 the cities shown, %Ln the most there can be
     count_->setText(tr("%1 of %Ln cities", nullptr, ClockStore::kMaxCities).arg(QLocale().toString(n)));
 }
@@ -159,6 +167,13 @@ void CitiesSettingsView::openCityPicker() {
     picker_ = new CityPickerView(store_, ticks_, lookup_, window());
     picker_->setAttribute(Qt::WA_DeleteOnClose);
     picker_->open();
+}
+
+void CitiesSettingsView::editSelectedWorkingHours() {
+    const std::optional<QString> id = selection();
+    if (!id) return;
+    for (const City& c : store_.cities())
+        if (c.id() == *id) WorkingHoursDialog::open(store_, c, window());
 }
 
 void CitiesSettingsView::removeSelectedCity() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
@@ -31,6 +32,7 @@ public:
     CityListModel* model() const { return model_; }
     QToolButton* addButton() const { return add_; }
     QToolButton* removeButton() const { return remove_; }
+    QPushButton* workingHoursButton() const { return hours_; }
     QLabel* countLabel() const { return count_; }
     QLabel* hintLabel() const { return hint_; }
     CityPickerView* cityPicker() const;
@@ -39,6 +41,7 @@ public:
 
     void openCityPicker();
     void removeSelectedCity();
+    void editSelectedWorkingHours();
 
 private:
     void refresh();
@@ -52,6 +55,7 @@ private:
     QListView* list_;
     QToolButton* add_;
     QToolButton* remove_;
+    QPushButton* hours_;
     QLabel* count_;
     QLabel* hint_;
     QPointer<CityPickerView> picker_;

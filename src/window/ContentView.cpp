@@ -16,6 +16,8 @@
 #include "SlidingPane.h"
 #include "clocks/AnalogClockGrid.h"
 #include "clocks/DigitalClockList.h"
+#include "clocks/PlannerView.h"
+#include "clocks/WorkingHoursDialog.h"
 #include "conversion/TimeConverterBar.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
@@ -53,6 +55,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       clocksArea_(new QStackedWidget(this)),
       grid_(new AnalogClockGrid(this)),
       list_(new DigitalClockList(this)),
+      planner_(new PlannerView(store, this)),
       barDivider_(thinLine(Qt::Horizontal, this)),
       converterBar_(new TimeConverterBar(*conversion_, store, this)),
       paneDivider_(new ConversionPaneDivider(preferences, this)),
@@ -79,6 +82,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
 
     clocksArea_->addWidget(grid_);
     clocksArea_->addWidget(list_);
+    clocksArea_->addWidget(planner_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
@@ -110,6 +114,12 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     connect(list_, &DigitalClockList::clockClicked, this, &ContentView::clockClicked);
     connect(grid_, &AnalogClockGrid::clockContextMenuRequested, this, &ContentView::showContextMenu);
     connect(list_, &DigitalClockList::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    connect(planner_, &PlannerView::clockClicked, this, &ContentView::clockClicked);
+    connect(planner_, &PlannerView::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    connect(planner_, &PlannerView::spanRequested, this,
+            [this](Instant start, double length) { conversion_->selectSpan(start, length); });
+    connect(&store_, &ClockStore::workingHoursChanged, this,
+            [this] { redraw(SystemContext::current().now()); });
 
     grid_->enableReordering(store_, draggingCity_);
     list_->enableReordering(store_, draggingCity_);
@@ -155,9 +165,11 @@ void ContentView::refreshStructure() {
         clocksArea_->addWidget(emptyState_);
         connect(emptyState_, &EmptyStateView::addCityRequested, this, &ContentView::addCityRequested);
     }
-    QWidget* clocks = !hasCities                                         ? static_cast<QWidget*>(emptyState_)
-                      : preferences_.clockStyle() == ClockStyle::digital ? static_cast<QWidget*>(list_)
-                                                                         : static_cast<QWidget*>(grid_);
+    const ClockStyle::Value style = preferences_.clockStyle();
+    QWidget* clocks = !hasCities                     ? static_cast<QWidget*>(emptyState_)
+                      : style == ClockStyle::digital ? static_cast<QWidget*>(list_)
+                      : style == ClockStyle::planner ? static_cast<QWidget*>(planner_)
+                                                     : static_cast<QWidget*>(grid_);
     clocksArea_->setCurrentWidget(clocks);
     barDivider_->setVisible(hasCities);
     converterBar_->setVisible(hasCities);
@@ -168,8 +180,8 @@ void ContentView::refreshStructure() {
 }
 
 void ContentView::refreshTickNeed() {
-    // Second hands move every second; the digital list changes with the minute; converted
-    // clocks and the empty state not at all.
+    // Second hands move every second; the digital list and the planner change with the
+    // minute; converted clocks and the empty state not at all.
     using Resolution = TickSource::Resolution;
     const QWidget* clocks = clocksArea_->currentWidget();
     ticks_->setNeed(conversion_->isConverting() || clocks == emptyState_ ? Resolution::none
@@ -186,6 +198,10 @@ void ContentView::redraw(Instant now) {
         grid_->setClocks(clocks_);
     else if (clocksArea_->currentWidget() == list_)
         list_->setClocks(clocks_);
+    else if (clocksArea_->currentWidget() == planner_)
+        planner_->setState({clocks_, conversion_->referenceCity(), conversion_->isConverting(),
+                            conversion_->isConverting() ? conversion_->displayedInstant() : now,
+                            conversion_->selectionLength(), now});
 }
 
 ClockActions ContentView::clockActions() {
@@ -282,6 +298,7 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     if (c.customName)
         menu->addAction(tr("Use Original Name (%1)").arg(menuLiteral(c.name)), this,
                         [this, c] { store_.rename(c, QString()); });
+    menu->addAction(tr("Working Hours\u2026"), this, [this, c] { editWorkingHours(c); });
     menu->addSeparator();
     QAction* back =
         menu->addAction(grid ? tr("Move Left") : tr("Move Up"), this, [this, c] { store_.shift(c, -1); });
@@ -313,6 +330,10 @@ void ContentView::beginRename(const City& city) {
     dialog->open();
 }
 
+void ContentView::editWorkingHours(const City& city) {
+    WorkingHoursDialog::open(store_, city, window());
+}
+
 RenameCityDialog* ContentView::renameDialog() const {
     return renameDialog_.data();
 }
@@ -335,6 +356,13 @@ bool ContentView::routesKeysOf(const QWidget* receiver) const {
 
 bool ContentView::handleKey(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // The planner's arrows and pages, from the window itself too, where focus rests at first.
+    if (clocksArea_->currentWidget() == planner_ && QApplication::focusWidget() == this &&
+        planner_->handleKey(event)) {
+        // On to the planner, whose selection a screen reader then reads out.
+        planner_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     return event->key() == Qt::Key_Backspace ? conversion_->handleDeleteKey()
                                              : conversion_->handleDigitKey(event->text());
 }

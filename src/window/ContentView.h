@@ -23,6 +23,7 @@ class DigitalClockList;
 class EmptyStateView;
 class HistoryView;
 class InterfacePreferences;
+class PlannerView;
 class RenameCityDialog;
 class TickSource;
 class TickSubscription;
@@ -51,6 +52,7 @@ public:
     // Builds the menu without running it (tests look at its items).
     QMenu* buildContextMenu(const QString& cityId);
     void beginRename(const City& city);
+    void editWorkingHours(const City& city);
     RenameCityDialog* renameDialog() const;
 
     SlidingPane* conversionPane() const { return pane_; }
@@ -59,6 +61,7 @@ public:
     EmptyStateView* emptyState() const { return emptyState_; }
     AnalogClockGrid* analogGrid() const { return grid_; }
     DigitalClockList* digitalList() const { return list_; }
+    PlannerView* planner() const { return planner_; }
     ClockActionButtons* actionButtons() const { return actionButtons_; }
     HistoryView* historyView() const { return history_; }
     ConversionPaneDivider* paneDivider() const { return paneDivider_; }
@@ -98,6 +101,7 @@ private:
     EmptyStateView* emptyState_ = nullptr;
     AnalogClockGrid* grid_;
     DigitalClockList* list_;
+    PlannerView* planner_;
     QWidget* barDivider_;
     TimeConverterBar* converterBar_;
     ConversionPaneDivider* paneDivider_;

@@ -256,13 +256,14 @@ private Q_SLOTS:
         app->store().rename(builtIn(u"Tokyo"_qs), u"HQ"_qs);
         std::unique_ptr<QMenu> first(content().buildContextMenu(builtIn(u"New York"_qs).id()));
         QCOMPARE(actionTexts(first.get()),
-                 (QStringList{u"Convert Time from New York"_qs, u"-"_qs, u"Rename\u2026"_qs, u"-"_qs,
-                              u"Move Left (off)"_qs, u"Move Right"_qs, u"-"_qs, u"Remove New York"_qs}));
+                 (QStringList{u"Convert Time from New York"_qs, u"-"_qs, u"Rename\u2026"_qs,
+                              u"Working Hours\u2026"_qs, u"-"_qs, u"Move Left (off)"_qs, u"Move Right"_qs,
+                              u"-"_qs, u"Remove New York"_qs}));
         std::unique_ptr<QMenu> last(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
         QCOMPARE(actionTexts(last.get()),
                  (QStringList{u"Convert Time from HQ"_qs, u"-"_qs, u"Rename\u2026"_qs,
-                              u"Use Original Name (Tokyo)"_qs, u"-"_qs, u"Move Left"_qs,
-                              u"Move Right (off)"_qs, u"-"_qs, u"Remove HQ"_qs}));
+                              u"Use Original Name (Tokyo)"_qs, u"Working Hours\u2026"_qs, u"-"_qs,
+                              u"Move Left"_qs, u"Move Right (off)"_qs, u"-"_qs, u"Remove HQ"_qs}));
 
         {
             // What the menu shows, mnemonics taken out: a name's "&" stays.

@@ -280,5 +280,36 @@ TEST_F(ConversionStateTest, AddToCalendar) {
     EXPECT_EQ(store->history().size(), 1);
 }
 
+// The planner's selection: a span chosen from live mode converts and, unlike a bare start,
+// reaches Recent after the wait; an event added while converting lasts as long as the span.
+TEST_F(ConversionStateTest, SelectedSpans) {
+    QList<EventDraft> drafts;
+    QObject::connect(state.get(), &ConversionState::draftRequested,
+                     [&](const EventDraft& d) { drafts.append(d); });
+    state->selectReference(kTokyo);  // the reference stays as chosen
+    state->selectSpan(utc(2025, 6, 11, 14, 45), 3 * 3600);
+    EXPECT_TRUE(state->isConverting());
+    EXPECT_EQ(state->referenceCity(), kTokyo);
+    EXPECT_EQ(shown(), u"2025-06-11 23:45"_qs);
+    EXPECT_EQ(state->selectionLength(), 3 * 3600);
+    recording->fire();
+    ASSERT_EQ(store->history().size(), 1);
+    EXPECT_EQ(store->history()[0].date, utc(2025, 6, 11, 14, 45));
+    EXPECT_EQ(store->history()[0].city, kTokyo);
+
+    // Typed digits keep the length and move the start.
+    type(u"9"_qs);
+    EXPECT_EQ(shown(), u"2025-06-11 09:00"_qs);
+    state->addToCalendar();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].start, utc(2025, 6, 11, 0));
+    EXPECT_EQ(drafts[0].end, utc(2025, 6, 11, 3));
+    // Shorter than a minute is a minute; the span survives stopping, for the next one.
+    state->selectSpan(utc(2025, 6, 11, 2), 0);
+    EXPECT_EQ(state->selectionLength(), 60);
+    state->stopConverting();
+    EXPECT_EQ(state->selectionLength(), 60);
+}
+
 }  // namespace
 }  // namespace horlune

@@ -510,7 +510,8 @@ class App:
         if not self.running():
             raise RoadFailure(f"{self.binary} exited with {self.process.returncode} before showing its window")
         main = self.main_window()
-        return main is not None and "active" in main.states and bool(clocks(main) or main.find(name="No Cities"))
+        shown = clocks(main) or main.find(name="No Cities") or main.find(name="Planner") if main else None
+        return main is not None and "active" in main.states and bool(shown)
 
     def application(self) -> Element | None:
         desktop = pyatspi.Registry.getDesktop(0)

@@ -662,6 +662,57 @@ class RestartRoad(Road):
             self.assertFalse(window.find("check box", "Analog").checked)
 
 
+class PlannerRoad(Road):
+    ROW = re.compile(r"^(New York|London|Tokyo), \d{1,2}:\d{2} [AP]M \w+day(, (night|waking hours|working hours))?$")
+    NAME_COLUMN = 150  # px: the rows' name column, before the strip of hours
+    STRIP_END = 12  # px left after the strip
+
+    def rows(self, window: Element) -> list[Element]:
+        found = window.find_all(where=lambda e: bool(self.ROW.match(plain(e.name))))
+        return sorted(found, key=lambda e: e.extents()[1])
+
+    def test_a_clicked_hour_reaches_recent(self):
+        """A click on an hour of the planner's strip converts that hour of the reference city's
+        day: the converter bar and every row show it, and after the usual wait it is the newest
+        Recent entry, in the pane and in the preferences file."""
+        with self.launch("planner", cities=[NEW_YORK, LONDON, TOKYO], clockStyle="planner") as app:
+            rows = wait_until(
+                "the planner's three rows",
+                lambda: (r := self.rows(self.main(app))) and len(r) == 3 and r,
+                explain=lambda: self.main(app).outline(),
+            )
+            self.assertEqual([plain(r.name).split(", ")[0] for r in rows], ["New York", "London", "Tokyo"])
+            # Today in New York, cut into hours of absolute time (23 or 25 on a change day).
+            zone = ZoneInfo(ZONES["New York"])
+            today = now().astimezone(zone).date()
+            midnight = dt.datetime(today.year, today.month, today.day, tzinfo=zone).astimezone(dt.timezone.utc)
+            tomorrow = today + dt.timedelta(days=1)
+            end = dt.datetime(tomorrow.year, tomorrow.month, tomorrow.day, tzinfo=zone).astimezone(dt.timezone.utc)
+            hours = int(-(-(end - midnight).total_seconds() // 3600))
+            cell = 10
+            x, y, w, h = rows[1].extents()
+            strip = w - self.NAME_COLUMN - self.STRIP_END
+            target = (x + self.NAME_COLUMN + int((cell + 0.5) * strip / hours), y + h // 2)
+            self.desktop.click(target)
+
+            t = midnight + dt.timedelta(hours=cell)
+            time_text, period = clock_text(t, ZONES["New York"])
+            wait_until(
+                f"the converter bar to show {time_text} {period} in New York",
+                lambda: self._bar_reads(self.main(app), "New York", t),
+                timeout=5,
+                explain=lambda: describe(app.main_window()),
+            )
+            for row in self.rows(self.main(app)):
+                name = plain(row.name).split(", ")[0]
+                shown, shown_period = clock_text(t, ZONES[name])
+                self.assertTrue(
+                    plain(row.name).startswith(f"{name}, {shown} {shown_period} "),
+                    f"{row.name!r} does not read {shown} {shown_period}",
+                )
+            self.expect_recorded(app, "New York", t)
+
+
 class LanguageRoads(Road):
     def test_german_from_the_environment(self):
         """LANGUAGE=de: the toolbar, the clocks' relation lines and the picker speak German."""

@@ -335,7 +335,13 @@ TEST_F(ClockStoreTest, ResetToDefaults) {
     ui.setConversionPaneWidth(333);
     prefs.store->setString(u"unrelated"_qs, u"kept"_qs);
 
+    const City tokyo = builtIn(u"Tokyo"_qs);
+    s.setWorkingHours(tokyo, {8 * 60, 16 * 60});
+    ASSERT_TRUE(prefs.store->contains(ClockStore::kWorkingHoursKey));
+
     s.resetToDefaults(*prefs.store);
+    EXPECT_FALSE(prefs.store->contains(ClockStore::kWorkingHoursKey));
+    EXPECT_EQ(s.workingHours(tokyo), WorkingHours{});
     EXPECT_EQ(names(s.cities()), (QStringList{u"Berlin"_qs, u"Cupertino"_qs, u"New York"_qs, u"London"_qs}));
     EXPECT_TRUE(s.history().isEmpty());
     EXPECT_EQ(ui.appearance(), AppAppearance::system);
@@ -348,6 +354,67 @@ TEST_F(ClockStoreTest, ResetToDefaults) {
     const auto reloaded = restart();
     EXPECT_EQ(reloaded->cities().size(), 4);
     EXPECT_TRUE(reloaded->history().isEmpty());
+}
+
+TEST_F(ClockStoreTest, WorkingHoursSurviveARestart) {
+    ClockStore& s = withCities({u"Tokyo"_qs, u"London"_qs, u"Delhi"_qs});
+    const City tokyo = builtIn(u"Tokyo"_qs), london = builtIn(u"London"_qs), delhi = builtIn(u"Delhi"_qs);
+    QSignalSpy changed(&s, &ClockStore::workingHoursChanged);
+    s.setWorkingHours(tokyo, {22 * 60, 6 * 60});
+    s.setWorkingHours(london, {8 * 60 + 30, 17 * 60});
+    s.setWorkingHours(london, {8 * 60 + 30, 17 * 60});            // equal: no signal
+    s.setWorkingHours(delhi, {9 * 60, 9 * 60});                   // no hours at all: ignored
+    s.setWorkingHours(builtIn(u"Sydney"_qs), {8 * 60, 12 * 60});  // not a clock: ignored
+    EXPECT_EQ(changed.size(), 2);
+    // A rename keeps the city's id and so its hours.
+    s.rename(tokyo, u"Office"_qs);
+
+    auto reloaded = restart();
+    EXPECT_EQ(reloaded->workingHours(tokyo), (WorkingHours{22 * 60, 6 * 60}));
+    EXPECT_EQ(reloaded->workingHours(london), (WorkingHours{8 * 60 + 30, 17 * 60}));
+    EXPECT_EQ(reloaded->workingHours(delhi), WorkingHours{});
+    // Back to the defaults, and a removed city takes its hours along.
+    reloaded->setWorkingHours(london, WorkingHours{});
+    reloaded->remove(reloaded->cities().first());
+    EXPECT_FALSE(prefs.store->contains(ClockStore::kWorkingHoursKey));
+}
+
+// The hours are a key of their own: a file from before it loads its cities and reads the
+// defaults, and damaged hours cost nothing but themselves.
+TEST_F(ClockStoreTest, WorkingHoursFromOlderOrDamagedFiles) {
+    struct Case {
+        const char* stored;  // nullptr: no key
+        WorkingHours tokyo;
+    };
+    const Case cases[] = {
+        {nullptr, {}},
+        {"", {}},
+        {"not json", {}},
+        {"[]", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960}})", {8 * 60, 16 * 60}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480}})", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 480}})", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": -60, "end": 960}})", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 1440}})", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480.5, "end": 960}})", {}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": "8:00", "end": 960}})", {}},
+        {R"({"London|Europe/London": 3, "Tokyo|Asia/Tokyo": {"start": 1320, "end": 360}})",
+         {22 * 60, 6 * 60}},
+    };
+    for (const Case& c : cases) {
+        const char* what = c.stored ? c.stored : "(no key)";
+        store_.reset();
+        prefs.store->setData(ClockStore::kCitiesKey,
+                             *City::encodeList({builtIn(u"Tokyo"_qs), builtIn(u"London"_qs)}));
+        if (c.stored)
+            prefs.store->setData(ClockStore::kWorkingHoursKey, QByteArray(c.stored));
+        else
+            prefs.store->remove(ClockStore::kWorkingHoursKey);
+        const auto reloaded = restart();
+        EXPECT_EQ(names(reloaded->cities()), (QStringList{u"Tokyo"_qs, u"London"_qs})) << what;
+        EXPECT_EQ(reloaded->workingHours(builtIn(u"Tokyo"_qs)), c.tokyo) << what;
+        EXPECT_EQ(reloaded->workingHours(builtIn(u"London"_qs)), WorkingHours{}) << what;
+    }
 }
 
 }  // namespace

@@ -11,13 +11,15 @@ namespace {
 TEST(Enumerations, StoredTextsAndLabels) {
     EXPECT_EQ(AppAppearance::allCases(),
               (QList{AppAppearance::system, AppAppearance::light, AppAppearance::dark}));
-    EXPECT_EQ(ClockStyle::allCases(), (QList{ClockStyle::analog, ClockStyle::digital}));
+    EXPECT_EQ(ClockStyle::allCases(), (QList{ClockStyle::analog, ClockStyle::digital, ClockStyle::planner}));
     for (auto v : AppAppearance::allCases())
         EXPECT_EQ(AppAppearance::fromStoredText(AppAppearance::storedText(v)), v);
     for (auto v : ClockStyle::allCases()) EXPECT_EQ(ClockStyle::fromStoredText(ClockStyle::storedText(v)), v);
     EXPECT_EQ(AppAppearance::storedText(AppAppearance::dark), u"dark"_qs);
     EXPECT_EQ(AppAppearance::label(AppAppearance::system), u"System"_qs);
     EXPECT_EQ(ClockStyle::storedText(ClockStyle::digital), u"digital"_qs);
+    EXPECT_EQ(ClockStyle::storedText(ClockStyle::planner), u"planner"_qs);
+    EXPECT_EQ(ClockStyle::label(ClockStyle::planner), u"Planner"_qs);
     EXPECT_EQ(ClockStyle::label(ClockStyle::analog), u"Analog"_qs);
     for (const QString& bad : {u"Dark"_qs, u""_qs, u" light"_qs, u"auto"_qs}) {
         EXPECT_FALSE(AppAppearance::fromStoredText(bad));

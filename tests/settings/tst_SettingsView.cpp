@@ -6,10 +6,12 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
+#include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "picker/CityPickerView.h"
@@ -136,6 +138,7 @@ private Q_SLOTS:
         QCOMPARE(appearance->segment(2)->text(), u"Dark"_qs);
         QCOMPARE(style->segment(0)->text(), u"Analog"_qs);
         QCOMPARE(style->segment(1)->text(), u"Digital"_qs);
+        QCOMPARE(style->segment(2)->text(), u"Planner"_qs);
         QCOMPARE(appearance->currentIndex(), 0);
         QCOMPARE(style->currentIndex(), 0);
 
@@ -145,6 +148,9 @@ private Q_SLOTS:
         QCOMPARE(app->preferences().clockStyle(), ClockStyle::digital);
         QVERIFY(app->mainWindow().digitalButton()->isChecked());
 
+        QTest::mouseClick(style->segment(2), Qt::LeftButton);
+        QCOMPARE(app->preferences().clockStyle(), ClockStyle::planner);
+        QVERIFY(app->mainWindow().plannerButton()->isChecked());
         QTest::mouseClick(app->mainWindow().analogButton(), Qt::LeftButton);
         QCOMPARE(style->currentIndex(), 0);
         app->preferences().setAppearance(AppAppearance::light);
@@ -160,6 +166,7 @@ private Q_SLOTS:
         app->preferences().setClockStyle(ClockStyle::digital);
         app->preferences().setShowHistory(false);
         app->preferences().setConversionPaneWidth(320);
+        app->store().setWorkingHours(builtIn(u"Lima"_qs), {22 * 60, 6 * 60});
         const QList<City> before = app->store().cities();
 
         QCOMPARE(general()->resetButton()->text(), u"Reset to Defaults\u2026"_qs);
@@ -192,6 +199,8 @@ private Q_SLOTS:
         QCOMPARE(app->preferences().clockStyle(), ClockStyle::analog);
         QVERIFY(app->preferences().showHistory());
         QCOMPARE(app->preferences().conversionPaneWidth(), 270.0);
+        QVERIFY(!prefs->store->contains(ClockStore::kWorkingHoursKey));
+        QCOMPARE(app->store().workingHours(builtIn(u"Lima"_qs)), WorkingHours{});
         QCOMPARE(general()->appearancePicker()->currentIndex(), 0);
         QCOMPARE(general()->stylePicker()->currentIndex(), 0);
         for (const QString& key : InterfacePreferences::keys()) QVERIFY(!prefs->store->contains(key));
@@ -261,6 +270,23 @@ private Q_SLOTS:
         QCOMPARE(app->store().cities().last().name, u"Lima"_qs);
         QCOMPARE(name(7), u"Lima"_qs);
         QVERIFY(!add->isEnabled());
+    }
+
+    void workingHoursOfTheSelectedCity() {
+        start({u"Lima"_qs, u"Jerusalem"_qs});
+        QPushButton* hours = cities()->workingHoursButton();
+        QCOMPARE(hours->text(), u"Working Hours\u2026"_qs);
+        QVERIFY(!hours->isEnabled());
+        select(1);
+        QVERIFY(hours->isEnabled());
+        QTest::mouseClick(hours, Qt::LeftButton);
+        auto* dialog = settings()->findChild<WorkingHoursDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->daysLabel()->text(), u"Working days: Sun, Mon, Tue, Wed, Thu"_qs);
+        dialog->startField()->setTime(QTime(8, 30));
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QCOMPARE(app->store().workingHours(builtIn(u"Jerusalem"_qs)), (WorkingHours{8 * 60 + 30, 17 * 60}));
+        QCOMPARE(app->store().workingHours(builtIn(u"Lima"_qs)), WorkingHours{});
     }
 
     void removeNeedsASelection() {

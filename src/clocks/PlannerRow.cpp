@@ -1,0 +1,327 @@
+#include "PlannerRow.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/DateFormatter.h"
+#include "platform/SystemContext.h"
+#include "time/ClockTexts.h"
+#include "ui/TextStyles.h"
+
+namespace horlune {
+namespace {
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// "5:30" -> "5", "17.45" -> "17": what fits a narrow cell.
+QString hourOnly(const QString& time) {
+    qsizetype n = 0;
+    while (n < time.size() && time[n].isDigit()) ++n;
+    return time.left(n);
+}
+
+}  // namespace
+
+PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    updateTexts();
+}
+
+QRectF PlannerRow::stripRect(const QRect& row) {
+    const int name = nameWidth(row.width());
+    return QRectF(row.left() + name, row.top(), std::max(0, row.width() - name - 12), row.height());
+}
+
+qreal PlannerRow::xOf(const QRectF& strip, const PlannerDay& day, Instant t) {
+    const double length = day.end() - day.start();
+    if (length <= 0) return strip.left();
+    return strip.left() + strip.width() * std::clamp((t - day.start()) / length, 0.0, 1.0);
+}
+
+QColor PlannerRow::shadeColor(WorkingTime::Shade shade, bool dark) {
+    switch (shade) {
+        case WorkingTime::Shade::working:
+            return dark ? QColor(0x2e, 0x6b, 0x45) : QColor(0xbd, 0xe5, 0xc3);
+        case WorkingTime::Shade::waking:
+            return dark ? QColor(0x3a, 0x45, 0x5c) : QColor(0xe1, 0xe8, 0xf2);
+        case WorkingTime::Shade::night:
+            break;
+    }
+    return dark ? QColor(0x1b, 0x20, 0x2c) : QColor(0x4a, 0x55, 0x72);
+}
+
+void PlannerRow::setDay(std::shared_ptr<const PlannerDay> day, int index) {
+    if (day == day_ && index == index_) return;
+    day_ = std::move(day);
+    index_ = index;
+    stripValid_ = false;
+    updateTexts();
+    update();
+}
+
+void PlannerRow::setClock(const CityClock& clock) {
+    if (clock == clock_) return;
+    const bool sameName =
+        clock.displayName() == clock_.displayName() && clock.isReference == clock_.isReference;
+    if (!sameName) nameLineValid_ = false;
+    clock_ = clock;
+    updateTexts();
+    update(sameName ? whenRect() : QRect(0, 0, nameWidth(width()), height()));
+}
+
+QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
+                               const std::optional<PlannerDay::Cell>& before,
+                               const std::optional<PlannerDay::Cell>& after, int top, int bottom,
+                               int margin) {
+    if (before == after) return {};
+    const auto columns = [&](Instant a, Instant b) {
+        const qreal x0 = xOf(strip, day, std::min(a, b)), x1 = xOf(strip, day, std::max(a, b));
+        return QRectF(x0, top, x1 - x0, bottom - top).toAlignedRect().adjusted(-margin, 0, margin, 0);
+    };
+    if (!before || !after) {
+        const PlannerDay::Cell& span = before ? *before : *after;
+        return QRegion(columns(span.start, span.end));
+    }
+    QRegion changed;
+    if (before->start != after->start) changed += columns(before->start, after->start);
+    if (before->end != after->end) changed += columns(before->end, after->end);
+    return changed;
+}
+
+void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now) {
+    if (selection == selection_ && now == now_) return;
+    if (!day_) {
+        selection_ = selection;
+        now_ = now;
+        return update();
+    }
+    const QRectF strip = stripRect(rect());
+    const int top = int(strip.top()), bottom = int(std::ceil(strip.bottom())) + 1;
+    QRegion changed = spanChange(strip, *day_, selection_, selection, top, bottom, 3);
+    if (now != now_) {
+        // The current time's line, where it was and where it goes.
+        const auto line = [&](Instant t) {
+            return spanChange(strip, *day_, std::nullopt, PlannerDay::Cell{t, t}, top, bottom, 3);
+        };
+        if (now_) changed += line(*now_);
+        if (now) changed += line(*now);
+    }
+    selection_ = selection;
+    now_ = now;
+    update(changed);
+}
+
+std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
+    if (!day_ || index_ < 0 || index_ >= day_->rows().size()) return std::nullopt;
+    const int cell = day_->cellAt(t);
+    if (cell < 0) return std::nullopt;
+    return day_->rows()[index_].readings[cell].shade;
+}
+
+void PlannerRow::updateTexts() {
+    const QString locale = SystemContext::current().localeName();
+    const TimeZone zone = clock_.timeZone();
+    const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
+    const QString when = (time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time) +
+                         QStringLiteral("  ") + ClockTexts::clockDateText(clock_.date, zone, locale);
+    if (when != when_) {
+        when_ = when;
+        whenLineValid_ = false;
+    }
+    //: a planner row spoken: city, time, weekday, as "Tokyo, 11:00 PM Thursday"
+    QString spoken =
+        tr("%1, %2 %3")
+            .arg(clock_.displayName(), time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time,
+                 DateFormatter::text(locale, zone, QStringLiteral("EEEE"), clock_.date));
+    if (const auto shade = shadeAt(clock_.date)) {
+        QString word;
+        switch (*shade) {
+            case WorkingTime::Shade::working:
+                word = tr("working hours");
+                break;
+            case WorkingTime::Shade::waking:
+                word = tr("waking hours");
+                break;
+            case WorkingTime::Shade::night:
+                word = tr("night");
+                break;
+        }
+        //: a planner row spoken, then how its hour is shaded: "Tokyo, 11:00 PM Thursday, night"
+        spoken = tr("%1, %2", "row and shading").arg(spoken, word);
+    }
+    if (accessibleName() != spoken) setAccessibleName(spoken);
+}
+
+void PlannerRow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        stripValid_ = nameLineValid_ = whenLineValid_ = false;
+        update();
+    }
+}
+
+void PlannerRow::drawStrip() {
+    const qreal dpr = devicePixelRatioF();
+    strip_ = QPixmap(size() * dpr);
+    strip_.setDevicePixelRatio(dpr);
+    strip_.fill(Qt::transparent);
+    stripValid_ = true;
+    ++stripDraws_;
+    if (!day_ || index_ < 0 || index_ >= day_->rows().size()) return;
+
+    const bool dark = isDark(palette());
+    const PlannerDay::Row& row = day_->rows()[index_];
+    const QRectF strip = stripRect(rect());
+    QPainter p(&strip_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont timeFont = TextStyles::withMonospacedDigits(TextStyles::caption());
+    const QFont smallFont = TextStyles::caption2();
+    const QFontMetricsF timeMetrics(timeFont), smallMetrics(smallFont);
+    const qreal top = strip.top() + kCellInset, bottom = strip.bottom() - kCellInset;
+    const qreal twoLines = timeMetrics.height() + smallMetrics.height();
+    const bool roomForSecondLine = bottom - top >= twoLines + 4;
+
+    std::optional<QString> lastPeriod;
+    for (qsizetype i = 0; i < day_->cells().size(); ++i) {
+        const PlannerDay::Cell& cell = day_->cells()[i];
+        const PlannerDay::Reading& r = row.readings[i];
+        const qreal x0 = xOf(strip, *day_, cell.start), x1 = xOf(strip, *day_, cell.end);
+        const QRectF box(x0 + 0.5, top, std::max<qreal>(0, x1 - x0 - 1), bottom - top);
+        const QColor fill = shadeColor(r.shade, dark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(box, 2, 2);
+
+        const QColor ink = fill.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30);
+        QColor faint = ink;
+        faint.setAlphaF(0.7);
+        const qreal firstLine = roomForSecondLine ? top + (bottom - top - twoLines) / 2 : top;
+        const QRectF timeBox(box.left(), firstLine, box.width(),
+                             roomForSecondLine ? timeMetrics.height() : bottom - top);
+        // The whole time where it fits, else its hour, else the hour a size smaller.
+        QString text = r.time;
+        QFont font = timeFont;
+        if (timeMetrics.horizontalAdvance(text) > box.width() - 2) text = hourOnly(r.time);
+        if (timeMetrics.horizontalAdvance(text) > box.width() - 1) font = smallFont;
+        if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
+            p.setPen(ink);
+            p.setFont(font);
+            p.drawText(timeBox, Qt::AlignCenter, text);
+        }
+        if (roomForSecondLine && !r.newDate && r.dayPeriod && r.dayPeriod != lastPeriod &&
+            smallMetrics.horizontalAdvance(*r.dayPeriod) <= box.width()) {
+            p.setPen(faint);
+            p.setFont(smallFont);
+            p.drawText(QRectF(box.left(), timeBox.bottom(), box.width(), smallMetrics.height()),
+                       Qt::AlignCenter, *r.dayPeriod);
+        }
+        lastPeriod = r.dayPeriod;
+    }
+    // Where the city's date turns: a mark at the cell's edge and the new date beside it, over
+    // the cells that follow.
+    const QColor markColor = palette().color(QPalette::WindowText);
+    for (qsizetype i = 0; i < day_->cells().size(); ++i) {
+        const PlannerDay::Reading& r = row.readings[i];
+        if (!r.newDate) continue;
+        const qreal x = xOf(strip, *day_, day_->cells()[i].start);
+        p.setPen(QPen(markColor, 2));
+        p.drawLine(QPointF(x, strip.top() + 1), QPointF(x, strip.bottom() - 1));
+        if (!roomForSecondLine) continue;
+        const QString date = *r.newDate;
+        const qreal w = smallMetrics.horizontalAdvance(date) + 6;
+        const QRectF label(x + 2, bottom - smallMetrics.height() - 1, std::min(w, strip.right() - x - 2),
+                           smallMetrics.height());
+        if (label.width() < 12) continue;
+        const QColor under = shadeColor(row.readings[i].shade, dark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(under);
+        p.drawRoundedRect(label, 2, 2);
+        p.setPen(under.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30));
+        p.setFont(smallFont);
+        p.drawText(label.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   smallMetrics.elidedText(date, Qt::ElideRight, label.width() - 3));
+    }
+}
+
+void PlannerRow::paintEvent(QPaintEvent* event) {
+    if (!stripValid_ || strip_.deviceIndependentSize().toSize() != size() ||
+        !qFuzzyCompare(strip_.devicePixelRatio(), devicePixelRatioF()))
+        drawStrip();
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    const qreal dpr = strip_.devicePixelRatio();
+    p.drawPixmap(exposed, strip_,
+                 QRectF(exposed.x() * dpr, exposed.y() * dpr, exposed.width() * dpr, exposed.height() * dpr)
+                     .toAlignedRect());
+    // The name column is left alone when only the strip is exposed (the minute's line, a
+    // drag step).
+    if (exposed.left() < nameWidth(width())) paintName(p);
+
+    if (!day_) return;
+    const QRectF strip = stripRect(rect());
+    p.setRenderHint(QPainter::Antialiasing);
+    if (selection_) {
+        const qreal x0 = xOf(strip, *day_, selection_->start), x1 = xOf(strip, *day_, selection_->end);
+        QColor fill = TextStyles::orange();
+        fill.setAlphaF(0.28);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRect(QRectF(x0, strip.top(), x1 - x0, strip.height()));
+        p.setPen(QPen(TextStyles::orange(), 2));
+        p.drawLine(QPointF(x0, strip.top()), QPointF(x0, strip.bottom()));
+        p.drawLine(QPointF(x1, strip.top()), QPointF(x1, strip.bottom()));
+    }
+    if (now_) {
+        const qreal x = xOf(strip, *day_, *now_);
+        p.setPen(QPen(QColor(0xe5, 0x3e, 0x3e), 1.5));
+        p.drawLine(QPointF(x, strip.top()), QPointF(x, strip.bottom()));
+    }
+}
+
+QRect PlannerRow::whenRect() const {
+    const int nameHeight =
+        QFontMetrics(clock_.isReference ? TextStyles::headline() : TextStyles::body()).height();
+    const int whenHeight = QFontMetrics(TextStyles::withMonospacedDigits(TextStyles::caption())).height();
+    return QRect(12, (height() - nameHeight - whenHeight) / 2 + nameHeight, nameWidth(width()) - 16,
+                 whenHeight);
+}
+
+// The name, and the local time and date at the selected instant.
+void PlannerRow::paintName(QPainter& p) {
+    const QFont nameFont = clock_.isReference ? TextStyles::headline() : TextStyles::body();
+    const QFont whenFont = TextStyles::withMonospacedDigits(TextStyles::caption());
+    const QFontMetrics nameMetrics(nameFont), whenMetrics(whenFont);
+    const int textWidth = nameWidth(width()) - 16;
+    if (textWidth != linesWidth_) nameLineValid_ = whenLineValid_ = false;
+    linesWidth_ = textWidth;
+    const auto layOut = [textWidth](QStaticText& line, const QFontMetrics& metrics, const QFont& font,
+                                    const QString& text) {
+        line.setTextFormat(Qt::PlainText);
+        line.setText(text);
+        line.prepare(QTransform(), font);
+        // Shaped once more only when it has to be cut.
+        if (line.size().width() <= textWidth) return;
+        line.setText(metrics.elidedText(text, Qt::ElideRight, textWidth));
+        line.prepare(QTransform(), font);
+    };
+    if (!nameLineValid_) layOut(nameLine_, nameMetrics, nameFont, clock_.displayName());
+    if (!whenLineValid_) layOut(whenLine_, whenMetrics, whenFont, when_);
+    nameLineValid_ = whenLineValid_ = true;
+
+    const int y = (height() - nameMetrics.height() - whenMetrics.height()) / 2;
+    p.setFont(nameFont);
+    p.setPen(clock_.isReference ? TextStyles::orange() : palette().color(QPalette::WindowText));
+    p.drawStaticText(12, y, nameLine_);
+    p.setFont(whenFont);
+    p.setPen(TextStyles::secondary(palette()));
+    p.drawStaticText(12, y + nameMetrics.height(), whenLine_);
+}
+
+}  // namespace horlune

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRegion>
+#include <QStaticText>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "time/CityClock.h"
+#include "time/PlannerDay.h"
+
+class QPainter;
+
+namespace horlune {
+
+// One city of the planner: its name and its time at the selected instant, then the strip of
+// its readings of the reference day's hours, shaded by its working and waking hours. The
+// strip is drawn once per day, size and look; the selection and the current time go over it.
+// The planner takes the pointer input; a row is one element for screen readers.
+class PlannerRow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kNameWidth = 150;
+    // Below this width the name column narrows, to leave the hours room for their numbers.
+    static constexpr int kNarrowWidth = 640;
+    static constexpr int kNarrowNameWidth = 112;
+    static int nameWidth(int rowWidth) { return rowWidth < kNarrowWidth ? kNarrowNameWidth : kNameWidth; }
+    static constexpr int kCellInset = 3;
+
+    explicit PlannerRow(const CityClock& clock, QWidget* parent = nullptr);
+
+    void setDay(std::shared_ptr<const PlannerDay> day, int index);
+    void setClock(const CityClock& clock);
+    // The selected span and the current time, where they fall on the day.
+    void setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now);
+
+    const CityClock& clock() const { return clock_; }
+    QString cityId() const { return clock_.id(); }
+    // The strip's extent in the row; the same in every row of a planner.
+    static QRectF stripRect(const QRect& row);
+    static qreal xOf(const QRectF& strip, const PlannerDay& day, Instant t);
+    // The columns, from top to bottom, where a span drawn over the strip changes from before
+    // to after: between the starts and between the ends, margin wider for the edges drawn
+    // there. A drag step gives one cell's width, not the whole selection.
+    static QRegion spanChange(const QRectF& strip, const PlannerDay& day,
+                              const std::optional<PlannerDay::Cell>& before,
+                              const std::optional<PlannerDay::Cell>& after, int top, int bottom, int margin);
+    // The shade the city is in at the instant, from the day's cells.
+    std::optional<WorkingTime::Shade> shadeAt(Instant t) const;
+    static QColor shadeColor(WorkingTime::Shade shade, bool dark);
+
+    // How many strips were drawn afresh (tests and benchmarks watch the cache).
+    int stripDrawCount() const { return stripDraws_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void drawStrip();
+    void paintName(QPainter& p);
+    // The local time and date's line beside the name.
+    QRect whenRect() const;
+    // The local time and date shown beside the name, and the row's spoken name: formatted
+    // once per clock or day, not on every paint.
+    void updateTexts();
+
+    std::shared_ptr<const PlannerDay> day_;
+    int index_ = -1;
+    CityClock clock_;
+    QString when_;
+    // The name and when_ laid out for the column's width: a tick shapes one short text.
+    QStaticText nameLine_, whenLine_;
+    int linesWidth_ = -1;
+    bool nameLineValid_ = false, whenLineValid_ = false;
+    std::optional<PlannerDay::Cell> selection_;
+    std::optional<Instant> now_;
+    QPixmap strip_;
+    bool stripValid_ = false;
+    int stripDraws_ = 0;
+};
+
+}  // namespace horlune

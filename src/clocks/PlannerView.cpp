@@ -1,0 +1,364 @@
+#include "PlannerView.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "clocks/PlannerRow.h"
+#include "model/ClockStore.h"
+#include "platform/DateFormatter.h"
+#include "platform/GregorianCalendar.h"
+#include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
+#include "ui/Symbols.h"
+#include "ui/TextStyles.h"
+
+namespace horlune {
+namespace {
+
+constexpr int kRowGap = 2;
+constexpr int kMinRowHeight = 30;
+constexpr int kMaxRowHeight = 56;
+
+}  // namespace
+
+PlannerView::PlannerView(ClockStore& store, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      previous_(new QToolButton(this)),
+      dayLabel_(new QLabel(this)),
+      next_(new QToolButton(this)),
+      nextOverlap_(new QPushButton(tr("Next Overlap"), this)),
+      overlap_(new QLabel(this)),
+      header_(new QWidget(this)) {
+    setObjectName(QStringLiteral("planner"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Planner"));
+
+    previous_->setText(tr("Previous Day"));
+    previous_->setToolTip(tr("The day before (Page Up)"));
+    next_->setText(tr("Next Day"));
+    next_->setToolTip(tr("The day after (Page Down)"));
+    for (QToolButton* b : {previous_, next_}) {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    nextOverlap_->setToolTip(tr("The next day when everyone is working at the same hour"));
+    nextOverlap_->setAutoDefault(false);
+    nextOverlap_->setFocusPolicy(Qt::TabFocus);
+    dayLabel_->setTextFormat(Qt::PlainText);
+    dayLabel_->setFont(TextStyles::headline());
+    overlap_->setTextFormat(Qt::PlainText);
+    overlap_->setObjectName(QStringLiteral("everyoneWorking"));
+
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    line->addWidget(previous_);
+    line->addWidget(dayLabel_);
+    line->addWidget(next_);
+    line->addStretch(1);
+    line->addWidget(nextOverlap_);
+    auto* column = new QVBoxLayout(header_);
+    column->setContentsMargins(8, 8, 12, 6);
+    column->setSpacing(4);
+    column->addLayout(line);
+    column->addWidget(overlap_);
+
+    connect(previous_, &QToolButton::clicked, this, [this] { stepDay(-1); });
+    connect(next_, &QToolButton::clicked, this, [this] { stepDay(+1); });
+    connect(nextOverlap_, &QPushButton::clicked, this, &PlannerView::showNextOverlap);
+    changeEvent(nullptr);
+}
+
+PlannerView::~PlannerView() = default;
+
+TimeZone PlannerView::referenceZone() const {
+    return state_.reference ? state_.reference->timeZone() : TimeZoneDatabase::shared().currentZone();
+}
+
+std::optional<PlannerDay::Cell> PlannerView::selection() const {
+    if (!state_.isConverting) return std::nullopt;
+    return PlannerDay::Cell{state_.shown, state_.shown + state_.selectionLength};
+}
+
+void PlannerView::setState(const State& state) {
+    bool sameRows = state.clocks.size() == rows_.size();
+    for (qsizetype i = 0; sameRows && i < rows_.size(); ++i)
+        sameRows = rows_[i]->cityId() == state.clocks[i].id();
+    const bool sameReference = state.reference == state_.reference;
+    const bool sameSelection = state.isConverting == state_.isConverting &&
+                               (!state.isConverting || (state.shown == state_.shown &&
+                                                        state.selectionLength == state_.selectionLength));
+    state_ = state;
+    if (!sameRows) rebuildRows(state.clocks);
+
+    const TimeZone zone = referenceZone();
+    const Instant anchor = state.isConverting ? state.shown : state.now;
+    const QString locale = SystemContext::current().localeName();
+    QList<PlannerDay::City> cities = PlannerDay::citiesOf(store_);
+    const Instant dayStart = GregorianCalendar::shared(zone).startOfDay(anchor);
+    const bool dayChanged = !day_ || day_->start() != dayStart || cities != dayCities_ ||
+                            locale != dayLocale_ || !dayZone_ || !(*dayZone_ == zone);
+    if (dayChanged) {
+        // Another day or other hours: what was found ahead no longer holds.
+        if (!day_ || day_->start() != dayStart || cities != dayCities_) noOverlapAhead_ = false;
+        day_ = std::make_shared<const PlannerDay>(PlannerDay::build(zone, anchor, cities, locale));
+        dayCities_ = std::move(cities);
+        dayLocale_ = locale;
+        dayZone_ = zone;
+        for (qsizetype i = 0; i < rows_.size(); ++i) rows_[i]->setDay(day_, int(i));
+    }
+    const bool today = day_->start() <= state.now && state.now < day_->end();
+    const auto marked = selection();
+    // Between the rows only the selection's band changes, unless the day did.
+    const std::optional<PlannerDay::Cell> before = drawnSelection_;
+    drawnSelection_ = marked;
+    for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
+        rows_[i]->setClock(state.clocks[i]);
+        rows_[i]->setMarks(marked, today ? std::optional(state.now) : std::nullopt);
+    }
+    // A minute's tick in live mode leaves the header as it is.
+    if (dayChanged || !sameReference || !sameSelection) refreshTexts();
+    if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
+    // The band and its focus frame run through the gaps between the rows.
+    const QRect area = rowsArea();
+    update(PlannerRow::spanChange(stripRect(), *day_, before, marked, area.top() - 8, area.bottom() + 8, 5));
+}
+
+void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
+    qDeleteAll(rows_);
+    rows_.clear();
+    for (qsizetype i = 0; i < clocks.size(); ++i) {
+        auto* row = new PlannerRow(clocks[i], this);
+        row->show();
+        rows_.append(row);
+    }
+    // New rows take the day from the next build.
+    day_.reset();
+    layoutRows();
+}
+
+QRect PlannerView::rowsArea() const {
+    const int top = header_->geometry().bottom() + 6;
+    return QRect(0, top, width(), std::max(0, height() - top - 8));
+}
+
+QRectF PlannerView::stripRect() const {
+    const QRect area = rowsArea();
+    return PlannerRow::stripRect(QRect(0, area.top(), width(), area.height()));
+}
+
+void PlannerView::layoutRows() {
+    header_->setGeometry(0, 0, width(), header_->sizeHint().height());
+    const QRect area = rowsArea();
+    if (rows_.isEmpty()) return;
+    const int n = int(rows_.size());
+    const int h = std::clamp((area.height() - (n - 1) * kRowGap) / n, kMinRowHeight, kMaxRowHeight);
+    for (int i = 0; i < n; ++i) rows_[i]->setGeometry(0, area.top() + i * (h + kRowGap), width(), h);
+}
+
+void PlannerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutRows();
+}
+
+void PlannerView::changeEvent(QEvent* event) {
+    if (event) QWidget::changeEvent(event);
+    if (!event || event->type() == QEvent::PaletteChange) {
+        const QColor ink = palette().color(QPalette::ButtonText);
+        previous_->setIcon(Symbols::icon(QStringLiteral("chevron.left"), ink));
+        next_->setIcon(Symbols::icon(QStringLiteral("chevron.right"), ink));
+        QPalette secondary = overlap_->palette();
+        secondary.setColor(QPalette::WindowText, TextStyles::secondary(palette()));
+        overlap_->setPalette(secondary);
+    }
+}
+
+void PlannerView::refreshTexts() {
+    if (!day_) return;
+    const QString locale = dayLocale_;
+    const TimeZone zone = referenceZone();
+    QString title = DateFormatter::text(locale, zone, QStringLiteral("yMMMMEEEEd"), day_->start());
+    //: a day of the reference city, as "Monday, June 16, 2025 in New York"
+    if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
+    if (dayLabel_->text() != title) dayLabel_->setText(title);
+    const int hours = day_->everyoneWorkingCount();
+    // English has no catalog, so its singular is a text of its own.
+    const QString overlap = noOverlapAhead_ ? tr("No hour when everyone is working in the next year")
+                            : hours == 0    ? tr("No hour when everyone is working on this day")
+                            : hours == 1    ? tr("1 hour when everyone is working")
+                                            : tr("%Ln hours when everyone is working", nullptr, hours);
+    if (overlap_->text() != overlap) overlap_->setText(overlap);
+
+    QString described = tr("No time selected");
+    if (const auto s = selection()) {
+        const QString span =
+            DateFormatter::rangeText(locale, zone, QStringLiteral("MMMMEEEEdjmm"), s->start, s->end);
+        //: the selected span of hours, as "Selected Wednesday, June 11, 10:00 – 11:00 AM in New York"
+        described = state_.reference ? tr("Selected %1 in %2").arg(span, state_.reference->displayName())
+                                     : tr("Selected %1").arg(span);
+    }
+    if (accessibleDescription() != described) setAccessibleDescription(described);
+}
+
+Instant PlannerView::base() const {
+    if (state_.isConverting) return state_.shown;
+    if (day_) {
+        const int now = day_->cellAt(state_.now);
+        if (now >= 0) return day_->cells()[now].start;
+    }
+    return state_.now;
+}
+
+void PlannerView::stepDay(int days) {
+    if (const auto t = GregorianCalendar::shared(referenceZone()).addingDays(base(), days))
+        Q_EMIT spanRequested(*t, state_.selectionLength);
+}
+
+void PlannerView::showNextOverlap() {
+    if (const auto t = PlannerDay::nextOverlap(referenceZone(), base(), dayCities_)) {
+        Q_EMIT spanRequested(*t, state_.selectionLength);
+        return;
+    }
+    noOverlapAhead_ = true;
+    refreshTexts();
+}
+
+bool PlannerView::handleKey(const QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = mods == Qt::ShiftModifier;
+    if (mods != Qt::NoModifier && !shift) return false;
+    const double length = state_.selectionLength;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int step = event->key() == Qt::Key_Left ? -1 : 1;
+            if (shift)
+                Q_EMIT spanRequested(base(), std::clamp(length + step * kHour, kHour, kLongestSelection));
+            else
+                Q_EMIT spanRequested(state_.isConverting ? base() + step * kHour : base(), length);
+            return true;
+        }
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (shift) return false;
+            stepDay(event->key() == Qt::Key_PageUp ? -1 : 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PlannerView::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PlannerView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(rowsArea().adjusted(0, -6, 0, 6));
+}
+
+void PlannerView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(rowsArea().adjusted(0, -6, 0, 6));
+}
+
+PlannerRow* PlannerView::rowAt(const QPoint& pos) const {
+    for (PlannerRow* row : rows_)
+        if (row->geometry().adjusted(0, -kRowGap, 0, kRowGap).contains(pos)) return row;
+    return nullptr;
+}
+
+int PlannerView::cellAtX(qreal x) const {
+    if (!day_) return -1;
+    const QRectF strip = stripRect();
+    if (strip.width() <= 0) return -1;
+    const double fraction = std::clamp((x - strip.left()) / strip.width(), 0.0, 0.999999);
+    return std::max(0, day_->cellAt(day_->start() + fraction * (day_->end() - day_->start())));
+}
+
+void PlannerView::requestCells(int from, int to) {
+    if (!day_ || from < 0 || to < 0) return;
+    const int lo = std::min(from, to), hi = std::max(from, to);
+    const Instant start = day_->cells()[lo].start;
+    const double length = day_->cells()[hi].end - start;
+    if (state_.isConverting && state_.shown == start && state_.selectionLength == length) return;
+    Q_EMIT spanRequested(start, length);
+}
+
+void PlannerView::mousePressEvent(QMouseEvent* event) {
+    PlannerRow* row = rowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !row) return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    if (event->position().x() < stripRect().left()) {
+        Q_EMIT clockClicked(row->cityId());
+        return;
+    }
+    dragAnchor_ = cellAtX(event->position().x());
+    requestCells(*dragAnchor_, *dragAnchor_);
+}
+
+void PlannerView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragAnchor_ || !(event->buttons() & Qt::LeftButton)) return;
+    requestCells(*dragAnchor_, cellAtX(event->position().x()));
+}
+
+void PlannerView::mouseReleaseEvent(QMouseEvent* event) {
+    dragAnchor_.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PlannerView::contextMenuEvent(QContextMenuEvent* event) {
+    if (PlannerRow* row = rowAt(event->pos())) {
+        event->accept();
+        Q_EMIT clockContextMenuRequested(row->cityId(), event->globalPos());
+    }
+}
+
+void PlannerView::paintEvent(QPaintEvent*) {
+    if (!day_ || rows_.isEmpty()) return;
+    QPainter p(this);
+    const QRectF strip = stripRect();
+    const qreal top = rows_.first()->geometry().top() - 4, bottom = rows_.last()->geometry().bottom() + 5;
+    // Everyone working: one band down the column, showing between and around the cells.
+    QColor band = palette().color(QPalette::Window).lightness() < 128 ? QColor(0x4c, 0xc0, 0x6a)
+                                                                      : QColor(0x2f, 0xa0, 0x4e);
+    band.setAlphaF(0.55);
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    for (qsizetype i = 0; i < day_->cells().size(); ++i) {
+        if (!day_->everyoneWorking()[i]) continue;
+        const qreal x0 = PlannerRow::xOf(strip, *day_, day_->cells()[i].start);
+        const qreal x1 = PlannerRow::xOf(strip, *day_, day_->cells()[i].end);
+        p.drawRect(QRectF(x0 - 0.5, top, x1 - x0 + 1, bottom - top));
+    }
+    if (const auto s = selection()) {
+        const qreal x0 = PlannerRow::xOf(strip, *day_, s->start), x1 = PlannerRow::xOf(strip, *day_, s->end);
+        QColor fill = TextStyles::orange();
+        fill.setAlphaF(0.28);
+        p.setBrush(fill);
+        p.drawRect(QRectF(x0, top, x1 - x0, bottom - top));
+        if (hasFocus()) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.drawRoundedRect(QRectF(x0 - 2, top - 2, x1 - x0 + 4, bottom - top + 4), 3, 3);
+        }
+    } else if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRoundedRect(QRectF(strip.left() - 2, top - 2, strip.width() + 4, bottom - top + 4), 3, 3);
+    }
+}
+
+}  // namespace horlune

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "time/CityClock.h"
+#include "time/PlannerDay.h"
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace horlune {
+
+class ClockStore;
+class PlannerRow;
+
+// The planner style: one row per clock over one calendar day of the reference city, the
+// hours when everyone works picked out, and a selection that converts. It asks for spans
+// and the window's conversion state answers with what to show.
+class PlannerView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kHour = 3600;
+    static constexpr double kLongestSelection = 12 * kHour;
+
+    struct State {
+        QList<CityClock> clocks;
+        std::optional<City> reference;
+        bool isConverting = false;
+        Instant shown = 0;  // the converted instant; the current time in live mode
+        double selectionLength = kHour;
+        Instant now = 0;
+    };
+
+    explicit PlannerView(ClockStore& store, QWidget* parent = nullptr);
+    ~PlannerView() override;
+
+    void setState(const State& state);
+
+    const PlannerDay* day() const { return day_.get(); }
+    const QList<PlannerRow*>& rows() const { return rows_; }
+    // Absent in live mode.
+    std::optional<PlannerDay::Cell> selection() const;
+    QLabel* overlapLabel() const { return overlap_; }
+    QLabel* dayLabel() const { return dayLabel_; }
+    QToolButton* previousDayButton() const { return previous_; }
+    QToolButton* nextDayButton() const { return next_; }
+    QPushButton* nextOverlapButton() const { return nextOverlap_; }
+    // The rows' strip in this widget's coordinates (pointer tests aim at it).
+    QRectF stripRect() const;
+    QRect rowsArea() const;
+
+    // Left and Right move the selection an hour, with Shift they make it an hour longer or
+    // shorter, Page Up and Page Down go a day back or ahead. True when handled.
+    bool handleKey(const QKeyEvent* event);
+    void stepDay(int days);
+    void showNextOverlap();
+
+Q_SIGNALS:
+    // Convert at start for length seconds.
+    void spanRequested(horlune::Instant start, double length);
+    void clockClicked(const QString& cityId);
+    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuildRows(const QList<CityClock>& clocks);
+    void layoutRows();
+    void refreshTexts();
+    PlannerRow* rowAt(const QPoint& pos) const;
+    int cellAtX(qreal x) const;
+    // Where keys and buttons start from: the selection, or the hour holding now.
+    Instant base() const;
+    TimeZone referenceZone() const;
+    void requestCells(int from, int to);
+
+    ClockStore& store_;
+    State state_;
+    std::shared_ptr<const PlannerDay> day_;
+    QList<PlannerDay::City> dayCities_;
+    QString dayLocale_;
+    std::optional<TimeZone> dayZone_;
+    bool noOverlapAhead_ = false;
+
+    QToolButton* previous_;
+    QLabel* dayLabel_;
+    QToolButton* next_;
+    QPushButton* nextOverlap_;
+    QLabel* overlap_;
+    QWidget* header_;
+    QList<PlannerRow*> rows_;
+    std::optional<int> dragAnchor_;
+    std::optional<PlannerDay::Cell> drawnSelection_;
+};
+
+}  // namespace horlune

@@ -1,0 +1,330 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QWindow>
+
+#include "app/HorluneApp.h"
+#include "app/MainWindow.h"
+#include "clocks/PlannerRow.h"
+#include "clocks/PlannerView.h"
+#include "clocks/WorkingHoursDialog.h"
+#include "model/ClockStore.h"
+#include "model/InterfacePreferences.h"
+#include "platform/TimeZoneDatabase.h"
+#include "support/BuiltInCities.h"
+#include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
+#include "support/TempPreferences.h"
+#include "time/TickSource.h"
+#include "ui/TickSubscription.h"
+#include "window/ContentView.h"
+
+using namespace horlune;
+
+namespace {
+
+using test::builtIn;
+using test::utc;
+
+}  // namespace
+
+// The planner style in the whole window: pointer and keys select, the selection converts,
+// reaches Recent and books an event of its length; renders for a person to look at.
+class PlannerViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::PinnedSystemContext* context = nullptr;
+    std::unique_ptr<test::TempPreferences> prefs;
+    std::unique_ptr<HorluneApp> app;
+
+    void start(const QStringList& cities) {
+        QList<City> list;
+        for (const QString& n : cities) list << builtIn(n);
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
+        prefs->store->setString(InterfacePreferences::kClockStyle, u"planner"_qs);
+        app.reset();
+        app = std::make_unique<HorluneApp>(*prefs->store);
+        app->mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        QVERIFY(planner().isVisible());
+    }
+    ContentView& content() { return *app->mainWindow().content(); }
+    PlannerView& planner() { return *content().planner(); }
+    ConversionState& conversion() { return content().conversion(); }
+    // The middle of a cell in the first row, in the planner's coordinates.
+    QPoint cellPoint(int cell, int row = 0) {
+        const PlannerDay& day = *planner().day();
+        const QRectF strip = planner().stripRect();
+        const auto& c = day.cells()[cell];
+        const qreal x = (PlannerRow::xOf(strip, day, c.start) + PlannerRow::xOf(strip, day, c.end)) / 2;
+        return QPoint(int(x), planner().rows()[row]->geometry().center().y());
+    }
+    // Where a person's keys go: the focused widget.
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    }
+    void screenshot(const QString& name) { QVERIFY(test::saveScreenshot(&app->mainWindow(), name)); }
+
+private Q_SLOTS:
+    void init() {
+        // Wednesday 2025-06-11, 14:20 in New York.
+        context =
+            new test::PinnedSystemContext(utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs, u"en_US"_qs);
+        prefs = std::make_unique<test::TempPreferences>();
+    }
+    void cleanup() {
+        app.reset();
+        prefs.reset();
+        delete context;
+    }
+
+    void styleFromEverySwitch() {
+        start({u"New York"_qs, u"London"_qs});
+        MainWindow& w = app->mainWindow();
+        QVERIFY(w.plannerButton()->isChecked());
+        QCOMPARE(w.styleActions().size(), 3);
+        QVERIFY(w.styleActions()[2]->isChecked());
+        w.styleActions()[1]->trigger();
+        QCOMPARE(prefs->store->string(InterfacePreferences::kClockStyle), u"digital"_qs);
+        QVERIFY(!planner().isVisible());
+        QTest::mouseClick(w.plannerButton(), Qt::LeftButton);
+        QCOMPARE(prefs->store->string(InterfacePreferences::kClockStyle), u"planner"_qs);
+        QVERIFY(planner().isVisible());
+        QVERIFY(w.styleActions()[2]->isChecked());
+        // Live, the planner changes with the minute, as the digital list does.
+        auto* ticks = content().findChild<TickSubscription*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(ticks);
+        QCOMPARE(ticks->need(), TickSource::Resolution::minute);
+        QTest::mouseClick(&planner(), Qt::LeftButton, {}, cellPoint(10));
+        QCOMPARE(ticks->need(), TickSource::Resolution::none);
+    }
+
+    void clickAndDragConvertRecordAndBook() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
+        QCOMPARE(planner().day()->cells().size(), 24);
+        QCOMPARE(planner().day()->start(), utc(2025, 6, 11, 4));
+        QCOMPARE(planner().overlapLabel()->text(), u"No hour when everyone is working on this day"_qs);
+        QVERIFY(!planner().selection());
+
+        QTest::mouseClick(&planner(), Qt::LeftButton, {}, cellPoint(10));
+        QVERIFY(conversion().isConverting());
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 14));
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 14), utc(2025, 6, 11, 15)}));
+        QCOMPARE(planner().rows()[2]->accessibleName(), u"Tokyo, 11:00 PM Wednesday, night"_qs);
+        QCOMPARE(planner().accessibleDescription(),
+                 u"Selected Wednesday, June 11, 10:00\u2009\u2013\u200911:00\u202fAM in New York"_qs);
+        // Recent after the usual wait, in the reference city.
+        QTRY_COMPARE_WITH_TIMEOUT(app->store().history().size(), 1, 4000);
+        QCOMPARE(app->store().history().first().date, utc(2025, 6, 11, 14));
+        QCOMPARE(app->store().history().first().city.name, u"New York"_qs);
+
+        // A drag across four cells, from right to left.
+        // Through the window system, so the pointer stays with the planner while pressed.
+        QWindow* window = app->mainWindow().windowHandle();
+        auto inWindow = [&](const QPoint& p) { return planner().mapTo(&app->mainWindow(), p); };
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(cellPoint(12)));
+        QTest::mouseMove(window, inWindow(cellPoint(11)));
+        QTest::mouseMove(window, inWindow(cellPoint(9, 3)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(cellPoint(9, 3)));
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 13), utc(2025, 6, 11, 17)}));
+        QCOMPARE(conversion().selectionLength(), 4 * 3600.0);
+
+        QObject::disconnect(&conversion(), &ConversionState::draftRequested, &content(), nullptr);
+        std::optional<EventDraft> draft;
+        connect(&conversion(), &ConversionState::draftRequested, this,
+                [&](const EventDraft& d) { draft = d; });
+        conversion().addToCalendar();
+        QVERIFY(draft);
+        QCOMPARE(draft->start, utc(2025, 6, 11, 13));
+        QCOMPARE(draft->end, utc(2025, 6, 11, 17));
+        QCOMPARE(draft->city.name, u"New York"_qs);
+        // Recorded at once by the event, not waiting.
+        QCOMPARE(app->store().history().first().date, utc(2025, 6, 11, 13));
+
+        // Clicking a name while converting moves the reference there, keeping the time.
+        QTest::mouseClick(&planner(), Qt::LeftButton, {},
+                          QPoint(20, planner().rows()[2]->geometry().center().y()));
+        QCOMPARE(conversion().referenceCity()->name, u"Tokyo"_qs);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 13));
+        QCOMPARE(planner().day()->start(), utc(2025, 6, 10, 15));
+    }
+
+    void keyboardOnly() {
+        start({u"New York"_qs, u"Berlin"_qs});
+        QVERIFY(content().hasFocus());
+        // From the window itself: the hour holding now, then on by hours, the planner focused.
+        press(Qt::Key_Right);
+        QVERIFY(planner().hasFocus());
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 18), utc(2025, 6, 11, 19)}));
+        press(Qt::Key_Right);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 19));
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(conversion().selectionLength(), 3 * 3600.0);
+        press(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 19), utc(2025, 6, 11, 21)}));
+        press(Qt::Key_Left);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 18));
+        press(Qt::Key_PageDown);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 18));
+        QCOMPARE(planner().day()->start(), utc(2025, 6, 12, 4));
+        // Typed digits move the selection, to the minute.
+        QTest::keyClicks(QApplication::focusWidget(), u"945"_qs);
+        QCOMPARE(planner().selection(),
+                 (PlannerDay::Cell{utc(2025, 6, 12, 13, 45), utc(2025, 6, 12, 15, 45)}));
+        // Tab reaches the planner and its buttons; the arrows work there too.
+        planner().setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Left);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 12, 45));
+        press(Qt::Key_PageUp);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 12, 45));
+        // Escape: back to now, no selection.
+        press(Qt::Key_Escape);
+        QVERIFY(!conversion().isConverting());
+        QVERIFY(!planner().selection());
+        QCOMPARE(planner().day()->start(), utc(2025, 6, 11, 4));
+    }
+
+    void everyoneWorkingAndNextOverlap() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        QCOMPARE(p.overlapLabel()->text(), u"No hour when everyone is working on this day"_qs);
+        p.nextOverlapButton()->click();
+        QCOMPARE(p.overlapLabel()->text(), u"No hour when everyone is working in the next year"_qs);
+        QVERIFY(!conversion().isConverting());
+
+        // Through the context menu's dialog: Tokyo from seven, New York until seven.
+        std::unique_ptr<QMenu> menu(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
+        QAction* hours = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == u"Working Hours\u2026"_qs) hours = a;
+        QVERIFY(hours);
+        hours->trigger();
+        auto* dialog = app->mainWindow().findChild<WorkingHoursDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->daysLabel()->text(), u"Working days: Mon, Tue, Wed, Thu, Fri"_qs);
+        dialog->startField()->setTime(QTime(7, 0));
+        dialog->endField()->setTime(QTime(7, 0));
+        QVERIFY(!dialog->saveButton()->isEnabled());
+        dialog->endField()->setTime(QTime(16, 0));
+        dialog->saveButton()->click();
+        app->store().setWorkingHours(builtIn(u"New York"_qs), {9 * 60, 19 * 60});
+        QCOMPARE(app->store().workingHours(builtIn(u"Tokyo"_qs)), (WorkingHours{7 * 60, 16 * 60}));
+
+        // Wednesday 18:00 in New York is Thursday 07:00 in Tokyo.
+        QCOMPARE(p.overlapLabel()->text(), u"1 hour when everyone is working"_qs);
+        QVERIFY(p.day()->everyoneWorking()[18]);
+        QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 3:20 AM Thursday, night"_qs);
+        // Thursday's is Tokyo's Friday; Friday's would be its Saturday.
+        p.nextOverlapButton()->click();
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 22));
+        p.nextOverlapButton()->click();
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 16, 22));
+        QCOMPARE(p.dayLabel()->text(), u"Monday, June 16, 2025 in New York"_qs);
+    }
+
+    // A minute's tick moves the current time's line and the rows' times over the day as built;
+    // other working hours or another hour cycle build it afresh.
+    void minuteTickKeepsTheBuiltDay() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        QTest::qWait(50);  // the first paint draws the strips
+        const PlannerDay* day = p.day();
+        const int drawn = p.rows()[1]->stripDrawCount();
+        QVERIFY(drawn > 0);
+        const QString title = p.dayLabel()->text();
+
+        context->now_ += 60;
+        app->ticks().refresh();
+        QTest::qWait(50);
+        QCOMPARE(p.day(), day);
+        QCOMPARE(p.rows()[1]->stripDrawCount(), drawn);
+        QCOMPARE(p.dayLabel()->text(), title);
+        QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 3:21 AM Thursday, night"_qs);
+
+        app->store().setWorkingHours(builtIn(u"Tokyo"_qs), {7 * 60, 16 * 60});
+        QVERIFY(p.day() != day);
+        day = p.day();
+        context->locale_ = u"en_US@hours=h23"_qs;
+        app->ticks().refresh();
+        QVERIFY(p.day() != day);
+        QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 03:21 Thursday, night"_qs);
+        QTest::qWait(50);
+        QVERIFY(p.rows()[1]->stripDrawCount() > drawn);
+    }
+
+    // What a drag step and a minute's tick leave on screen, repainted piece by piece, is what a
+    // whole repaint draws: nothing stale where the selection or the current time was.
+    void partialRepaintsLeaveNothingBehind() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
+        QWindow* window = app->mainWindow().windowHandle();
+        auto onScreen = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+        auto whole = [&] { return app->mainWindow().grab().toImage().convertToFormat(onScreen().format()); };
+        auto inWindow = [&](const QPoint& p) { return planner().mapTo(&app->mainWindow(), p); };
+        QTest::qWait(50);
+
+        context->now_ += 3 * 3600 + 60;
+        app->ticks().refresh();
+        QTest::qWait(50);
+        QCOMPARE(onScreen(), whole());
+
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(cellPoint(8)));
+        for (int cell : {9, 10, 11, 10, 7, 6}) {
+            QTest::mouseMove(window, inWindow(cellPoint(cell, 1)));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(cellPoint(6, 1)));
+        QTest::qWait(50);
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 10), utc(2025, 6, 11, 13)}));
+        QCOMPARE(onScreen(), whole());
+    }
+
+    // Renders for a person to look at: build/screenshots/planner-*.png.
+    void renders() {
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
+        screenshot(u"planner-light-4-default"_qs);
+        QTest::mouseClick(&planner(), Qt::LeftButton, {}, cellPoint(10));
+        QTest::keyClicks(QApplication::focusWidget(), u"945"_qs);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 13, 45));
+        screenshot(u"planner-light-4-selection-45"_qs);
+
+        start({u"New York"_qs});
+        screenshot(u"planner-light-1"_qs);
+
+        start({u"New York"_qs, u"Los Angeles"_qs, u"London"_qs, u"Jerusalem"_qs, u"Delhi"_qs, u"Kathmandu"_qs,
+               u"Tokyo"_qs, u"Honolulu"_qs});
+        app->store().setWorkingHours(builtIn(u"Delhi"_qs), {22 * 60, 6 * 60});
+        screenshot(u"planner-light-8-default"_qs);
+        app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), MainWindow::kDefaultSize.height());
+        press(Qt::Key_Right);
+        screenshot(u"planner-light-8-min-width"_qs);
+        app->mainWindow().resize(MainWindow::kDefaultSize);
+        app->preferences().setAppearance(AppAppearance::dark);
+        QTRY_VERIFY_WITH_TIMEOUT(content().palette().color(QPalette::WindowText).lightness() > 200, 500);
+        screenshot(u"planner-dark-8-default"_qs);
+        app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), MainWindow::kDefaultSize.height());
+        screenshot(u"planner-dark-8-min-width"_qs);
+        app->mainWindow().resize(MainWindow::kDefaultSize);
+
+        // The day New York falls back: 25 hours, 1 AM twice.
+        context->now_ = utc(2025, 10, 31, 16);
+        start({u"New York"_qs, u"Berlin"_qs, u"Tokyo"_qs, u"Sydney"_qs});
+        screenshot(u"planner-dark-4-default"_qs);
+        app->preferences().setAppearance(AppAppearance::light);
+        press(Qt::Key_Right);
+        press(Qt::Key_PageDown);
+        press(Qt::Key_PageDown);
+        QCOMPARE(planner().day()->cells().size(), 25);
+        screenshot(u"planner-light-4-change-day"_qs);
+    }
+};
+
+QTEST_MAIN(PlannerViewTest)
+#include "tst_PlannerView.moc"
