@@ -64,17 +64,41 @@ std::optional<std::pair<std::pair<int, int>, QString>> SearchInterpreter::splitT
     return std::nullopt;
 }
 
-QList<City> SearchInterpreter::findPlaces(const QString& query, const GazetteerIndex* places,
-                                          qsizetype limit) {
+std::optional<int> SearchInterpreter::partHourOffset(const QString& query) {
+    const QString text = PlaceSearch::foldedForSearch(query);
+    if (!text.startsWith(u"utc") && !text.startsWith(u"gmt")) return std::nullopt;
+    if (text.size() < 5 || (text[3] != u'+' && text[3] != u'-')) return std::nullopt;
+    QString digits = text.mid(4);
+    const qsizetype colon = digits.indexOf(u':');
+    if (colon >= 0) {
+        if (colon == 0 || colon > 2 || digits.size() - colon - 1 != 2) return std::nullopt;
+        digits.remove(colon, 1);
+    }
+    if (digits.size() < 3 || digits.size() > 4) return std::nullopt;
+    const auto time = TypedTime::parseDigits(digits);
+    if (!time || time->first > 14 || time->second == 0) return std::nullopt;
+    const int seconds = time->first * 3600 + time->second * 60;
+    return text[3] == u'-' ? -seconds : seconds;
+}
+
+QList<City> SearchInterpreter::findPlaces(const QString& query, const Context& context, qsizetype limit) {
     QList<City> found = PlaceSearch::searchCities(query, City::allPlaces());
-    found += PlaceSearch::searchZones(query, TimeZoneCatalog::zoneEntries());
-    if (places) found += GazetteerLookup::search(*places, query);
+    if (const auto offset = partHourOffset(query)) {
+        for (const TimeZoneCatalog::Entry& e : TimeZoneCatalog::zoneEntries()) {
+            if (e.city.timeZone().secondsFromUTC(context.now) == *offset) found.append(e.city);
+        }
+    } else {
+        found += PlaceSearch::searchZones(query, TimeZoneCatalog::zoneEntries());
+    }
+    if (context.places) found += GazetteerLookup::search(*context.places, query);
     QList<City> out;
     QSet<QString> seen;
     for (const City& c : found) {
         if (out.size() >= limit) break;
-        if (seen.contains(c.id())) continue;
-        seen.insert(c.id());
+        // Two Springfields share a name and a zone, not a region.
+        const QString key = c.id() + u'|' + c.region;
+        if (seen.contains(key)) continue;
+        seen.insert(key);
         out.append(c);
     }
     return out;

@@ -250,10 +250,11 @@ private Q_SLOTS:
         QCOMPARE(asked[0][2].toMap().value(u"desktop-startup-id"_qs).toString(), u"_TIME1234"_qs);
 
         // KRunner offers adding a place that is not a clock, and only that.
-        QStringList actions;
-        const Found sydney = krunnerMatch(u"sydney"_qs, &actions);
-        QCOMPARE(actions.first(), u"add-city"_qs);
-        QCOMPARE((krunnerMatch(u"tokyo"_qs, &(actions = {})), actions.first()), QString());
+        QStringList sydneyActions, tokyoActions;
+        const Found sydney = krunnerMatch(u"sydney"_qs, &sydneyActions);
+        QCOMPARE(sydneyActions.first(), u"add-city"_qs);
+        krunnerMatch(u"tokyo"_qs, &tokyoActions);
+        QCOMPARE(tokyoActions.first(), QString());
         call(QDBusConnection::sessionBus(), kKRunner, u"Run"_qs, {sydney.ids.first(), u"add-city"_qs});
         QTRY_COMPARE(asked.size(), 2);
         QCOMPARE(asked[1][0].toString(), u"add-city"_qs);
