@@ -1,5 +1,7 @@
 #include "SearchProvider.h"
 
+#include <QCoreApplication>
+
 #include "GnomeSearchAdaptor.h"
 #include "KRunnerAdaptor.h"
 #include "SearchService.h"
@@ -39,6 +41,10 @@ bool SearchProvider::start() {
     desktop_ = std::make_unique<DesktopSettings>(bus_);
     connect(desktop_.get(), &DesktopSettings::clockFormatChanged, this,
             [](DesktopSettings::ClockFormat format) { SystemContext::setHourCycle(hourCycle(format)); });
+    // Started by the bus, it has no reason to outlive it.
+    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                 QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), qApp,
+                 SLOT(quit()));
     if (!bus_.registerObject(SearchService::kObjectPath, this, QDBusConnection::ExportAdaptors)) return false;
     return bus_.registerService(SearchService::kServiceName);
 }

@@ -159,7 +159,7 @@ private Q_SLOTS:
                               << u"Tomorrow, +13HRS \u00b7 Japan"_qs;
         QTest::newRow("city, state") << u"springfield, illinois"_qs
                                      << QStringList{u"Springfield \u2014 11:00 AM Sun"_qs}
-                                     << u"Today, -1HRS \u00b7 Illinois, United States"_qs;
+                                     << u"Today, -1HRS \u00b7 Illinois, United States of America"_qs;
         QTest::newRow("time and place")
             << u"9:30 tokyo"_qs << QStringList{u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs}
             << clocksAt0930Tokyo;
