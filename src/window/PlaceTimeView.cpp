@@ -24,6 +24,8 @@ PlaceTimeView::PlaceTimeView(const City& place, ClockStore& store, TickSource& t
       relation_(new QLabel(this)),
       add_(new QPushButton(tr("Add City"), this)) {
     setWindowTitle(place.name);
+    // Wide enough for the title bar to show the place's name.
+    setMinimumWidth(280);
     auto* name = new QLabel(place.name, this);
     name->setFont(TextStyles::headline());
     auto* region = new QLabel(place.region, this);
