@@ -15,4 +15,4 @@ printf '[D-BUS Service]\nName=io.github.horlune.Horlune.SearchProvider\nExec=%s\
     >"$T/data/dbus-1/services/io.github.horlune.Horlune.SearchProvider.service"
 env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$T/home" XDG_CONFIG_HOME="$T/config" XDG_DATA_HOME="$T/data" \
     XDG_CACHE_HOME="$T/cache" XDG_RUNTIME_DIR="$T/runtime" LANG=C.UTF-8 LC_ALL=en_US.UTF-8 TZ=America/New_York \
-    dbus-run-session -- python3 "$ROOT/bench/search-provider-bench.py"
+    COLD_RUNS="${COLD_RUNS:-5}" WARM_ROUNDS="${WARM_ROUNDS:-30}" dbus-run-session -- python3 "$ROOT/bench/search-provider-bench.py"
