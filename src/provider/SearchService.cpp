@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include "model/ClockStore.h"
@@ -40,6 +39,7 @@ void callApp(const QString& method, const QVariantList& arguments) {
 }  // namespace
 
 SearchService::SearchService(QObject* parent) : QObject(parent) {
+    started_.start();
     idle_.setSingleShot(true);
     idle_.setInterval(kIdleExitMs);
     connect(&idle_, &QTimer::timeout, qApp, &QCoreApplication::quit);
@@ -57,6 +57,7 @@ void SearchService::prepare() {
         // The catalogs first: every query needs them, only some the gazetteer.
         City::allPlaces();
         TimeZoneCatalog::zoneEntries();
+        hasCatalog_.store(true);
         index_.store(&GazetteerLookup::sharedIndex());
         // The gazetteer's own list was freed once indexed; give its pages back.
         malloc_trim(0);
@@ -69,21 +70,15 @@ SearchInterpreter::Context SearchService::context() const {
     PreferencesStore& preferences = PreferencesStore::standard();
     preferences.sync();
     const ClockStore store(preferences);
-    return {system.now(), TimeZoneDatabase::shared().currentZone(), store.cities(), system.localeName(),
-            index_.load()};
+    return {system.now(),   TimeZoneDatabase::shared().currentZone(),
+            store.cities(), system.localeName(),
+            index_.load(),  hasCatalog_.load()};
 }
 
 QList<SearchResultId> SearchService::find(const QString& query) {
     Q_EMIT used();
-    SearchInterpreter::Context c = context();
-    QList<SearchResultId> found = SearchInterpreter::interpret(query, c);
-    if (!found.isEmpty() || c.places || query.size() > SearchInterpreter::kMaxQueryLength) return found;
-    // Only right after the start: the gazetteer may still answer within the wait.
-    QElapsedTimer waited;
-    waited.start();
-    while (!index_.load() && waited.elapsed() < kGazetteerWaitMs) QThread::msleep(5);
-    if (!(c.places = index_.load())) return found;
-    return SearchInterpreter::interpret(query, c);
+    while (!hasCatalog_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
+    return SearchInterpreter::interpret(query, context());
 }
 
 QList<SearchInterpreter::Result> SearchService::describe(const QStringList& ids) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -12,8 +13,9 @@ namespace horlune {
 
 class GazetteerIndex;
 
-// The search provider's process: answers queries from the catalog at once and from the
-// gazetteer once its index, built in the background from the start, is ready; hands chosen
+// The search provider's process: answers queries from the catalog and, once its index is
+// built in the background from the start, from the gazetteer (the built-in cities answer
+// while the catalog itself loads, for the first fraction of a second at most); hands chosen
 // results to the app over the bus; ends after a while without calls, as bus-started
 // services do.
 class SearchService : public QObject {
@@ -27,8 +29,9 @@ public:
     static inline const QString kShowAction = QStringLiteral("show-search-result");
     static inline const QString kAddCityAction = QStringLiteral("add-city");
     static constexpr int kIdleExitMs = 120000;
-    // A place query that the catalog cannot answer waits this long for the gazetteer.
-    static constexpr int kGazetteerWaitMs = 250;
+    // The first queries wait for the catalog until this long after the start, then the
+    // built-in cities answer: the desktop shows nothing from a provider slower than that.
+    static constexpr int kCatalogBudgetMs = 180;
 
     explicit SearchService(QObject* parent = nullptr);
     ~SearchService() override;
@@ -53,6 +56,8 @@ Q_SIGNALS:
     void used();
 
 private:
+    QElapsedTimer started_;
+    std::atomic<bool> hasCatalog_{false};
     std::atomic<const GazetteerIndex*> index_{nullptr};
     std::thread loading_;
     QTimer idle_;

@@ -82,8 +82,11 @@ std::optional<int> SearchInterpreter::partHourOffset(const QString& query) {
 }
 
 QList<City> SearchInterpreter::findPlaces(const QString& query, const Context& context, qsizetype limit) {
-    QList<City> found = PlaceSearch::searchCities(query, City::allPlaces());
-    if (const auto offset = partHourOffset(query)) {
+    QList<City> found =
+        PlaceSearch::searchCities(query, context.hasCatalog ? City::allPlaces() : City::builtInCities());
+    if (!context.hasCatalog) {
+        // Zones wait for the catalog.
+    } else if (const auto offset = partHourOffset(query)) {
         for (const TimeZoneCatalog::Entry& e : TimeZoneCatalog::zoneEntries()) {
             if (e.city.timeZone().secondsFromUTC(context.now) == *offset) found.append(e.city);
         }

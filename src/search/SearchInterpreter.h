@@ -32,6 +32,8 @@ public:
         QString locale;
         // The gazetteer's places; null while they load, when only the catalog answers.
         const GazetteerIndex* places = nullptr;
+        // False while the catalog of places and zones loads: the built-in cities answer.
+        bool hasCatalog = true;
     };
 
     struct Result {

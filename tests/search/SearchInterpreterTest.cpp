@@ -169,6 +169,11 @@ TEST_F(SearchInterpreterTest, WithoutTheGazetteerTheCatalogStillAnswers) {
     c.places = nullptr;
     EXPECT_FALSE(SearchInterpreter::interpret(u"tokyo"_qs, c).isEmpty());
     EXPECT_TRUE(SearchInterpreter::interpret(u"springfield, illinois"_qs, c).isEmpty());
+    // Before the catalog itself: the built-in cities, no zones.
+    c.hasCatalog = false;
+    EXPECT_EQ(SearchInterpreter::describe(SearchInterpreter::interpret(u"9:30 tokyo"_qs, c).value(0), c).name,
+              u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs);
+    EXPECT_TRUE(SearchInterpreter::interpret(u"mountain time"_qs, c).isEmpty());
 }
 
 TEST_F(SearchInterpreterTest, AnythingElseFindsNothing) {
