@@ -38,7 +38,6 @@ public:
 
     // Starts building the index and the catalogs in the background.
     void prepare();
-    bool placesReady() const { return index_.load() != nullptr; }
 
     QList<SearchResultId> find(const QString& query);
     // Results for ids the shell hands back; ids that do not parse are left out.
