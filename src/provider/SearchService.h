@@ -36,7 +36,7 @@ public:
     explicit SearchService(QObject* parent = nullptr);
     ~SearchService() override;
 
-    // Starts building the index and the catalogs in the background.
+    // Starts building the catalog and then the gazetteer's index in the background.
     void prepare();
 
     QList<SearchResultId> find(const QString& query);
