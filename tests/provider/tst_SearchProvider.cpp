@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -136,6 +137,19 @@ private Q_SLOTS:
         QVERIFY(tokyo.names.first().startsWith(u"Tokyo \u2014 "_qs));
         QVERIFY(krunnerMatch(u"tokyo"_qs).names.first().startsWith(u"Tokyo \u2014 "_qs));
         QVERIFY(gnomeSearch(u"xyzzyqw"_qs).ids.isEmpty());
+        stopProvider();
+    }
+
+    // The desktop's 12- or 24-hour choice, as the app follows it.
+    void theRealProviderFollowsTheDesktopsClock() {
+        test::FakeDesktopPortal portal;
+        portal.setClockFormat(u"12h"_qs);
+        QVERIFY(portal.publish());
+        const QRegularExpression twelve(u"^Tokyo \u2014 \\d{1,2}:\\d{2} [AP]M \\w{3}$"_qs);
+        const QRegularExpression twentyFour(u"^Tokyo \u2014 \\d{2}:\\d{2} \\w{3}$"_qs);
+        QTRY_VERIFY(twelve.match(krunnerMatch(u"tokyo"_qs).names.value(0)).hasMatch());
+        portal.changeClockFormat(u"24h"_qs);
+        QTRY_VERIFY(twentyFour.match(krunnerMatch(u"tokyo"_qs).names.value(0)).hasMatch());
         stopProvider();
     }
 
