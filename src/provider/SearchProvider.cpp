@@ -1,6 +1,7 @@
 #include "SearchProvider.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "GnomeSearchAdaptor.h"
 #include "KRunnerAdaptor.h"
@@ -41,10 +42,13 @@ bool SearchProvider::start() {
     desktop_ = std::make_unique<DesktopSettings>(bus_);
     connect(desktop_.get(), &DesktopSettings::clockFormatChanged, this,
             [](DesktopSettings::ClockFormat format) { SystemContext::setHourCycle(hourCycle(format)); });
-    // Started by the bus, it has no reason to outlive it.
-    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
-                 QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), qApp,
-                 SLOT(quit()));
+    // Started by the bus, it has no reason to outlive it. Qt tells no one when the bus goes;
+    // the connection only reads as closed.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (!bus_.isConnected()) QCoreApplication::quit();
+    });
+    watch->start(kBusCheckMs);
     if (!bus_.registerObject(SearchService::kObjectPath, this, QDBusConnection::ExportAdaptors)) return false;
     return bus_.registerService(SearchService::kServiceName);
 }

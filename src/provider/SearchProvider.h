@@ -15,6 +15,8 @@ class SearchProvider : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int kBusCheckMs = 2000;
+
     explicit SearchProvider(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SearchProvider() override;
 
