@@ -116,7 +116,7 @@ void MainWindow::refreshToolbar() {
     const bool full = store_.cities().size() >= ClockStore::kMaxCities;
     addCity_->setIcon(Symbols::icon(QStringLiteral("plus"), ink));
     addCity_->setEnabled(!full);
-    addCity_->setToolTip(full ? tr("Horlune shows up to %1 cities").arg(ClockStore::kMaxCities)
+    addCity_->setToolTip(full ? tr("Horlune shows up to %Ln cities", nullptr, ClockStore::kMaxCities)
                               : tr("Add a city"));
 
     const bool shown = preferences_.showHistory();

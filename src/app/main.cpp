@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QProcess>
 
 #include "HorluneApp.h"
@@ -7,6 +8,7 @@
 #include "platform/DesktopSettings.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Horlune"));
     // Names the desktop file, which is how Wayland compositors find the window's icon.
     QGuiApplication::setDesktopFileName(kApplicationId);
+    horlune::Translations::install(QLocale::system().uiLanguages(), &app);
 
     horlune::SingleInstance instance(kApplicationId);
     if (instance.start(launchEnvironment) == horlune::SingleInstance::Role::secondary) return 0;

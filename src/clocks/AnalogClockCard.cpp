@@ -43,6 +43,15 @@ void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
+// A line too long for the column (a relation in German or French beside small faces) goes on
+// to a second one instead of being cut off; the grid keeps room under each face for that.
+void fitToWidth(QLabel* label, int width) {
+    const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= width;
+    // Each call repaints the label: only when the answer changes, as a tick's texts rarely do.
+    if (label->wordWrap() == oneLine) label->setWordWrap(!oneLine);
+    label->setFixedHeight(oneLine ? label->sizeHint().height() : label->heightForWidth(width));
+}
+
 CityClock withWholeMinute(CityClock clock) {
     clock.date = std::floor(clock.date / 60.0) * 60.0;
     return clock;
@@ -101,12 +110,16 @@ void AnalogClockCard::setClockSize(double clockSize) {
     face_->setFixedSize(side, side);
     setFixedWidth(side + kColumnPadding);
     updateName();
+    fitToWidth(date_, side + kColumnPadding);
+    fitToWidth(relation_, side + kColumnPadding);
 }
 
 void AnalogClockCard::updateTexts() {
     const QString locale = SystemContext::current().localeName();
     setTextIfChanged(date_, ClockTexts::clockDateText(clock_.date, clock_.timeZone(), locale));
     setTextIfChanged(relation_, clock_.relationText());
+    fitToWidth(date_, qRound(clockSize_) + kColumnPadding);
+    fitToWidth(relation_, qRound(clockSize_) + kColumnPadding);
 }
 
 void AnalogClockCard::updateName() {
@@ -126,7 +139,11 @@ void AnalogClockCard::updateColors() {
 void AnalogClockCard::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) updateColors();
-    if (event->type() == QEvent::FontChange) updateName();
+    if (event->type() == QEvent::FontChange) {
+        updateName();
+        fitToWidth(date_, qRound(clockSize_) + kColumnPadding);
+        fitToWidth(relation_, qRound(clockSize_) + kColumnPadding);
+    }
 }
 
 void AnalogClockCard::paintEvent(QPaintEvent*) {

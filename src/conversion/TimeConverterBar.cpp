@@ -251,8 +251,12 @@ void TimeConverterBar::makeConvertingSymbols() {
             .pixmap(symbolSize(), devicePixelRatioF()));
     warning_ = Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"), TextStyles::yellow());
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    earlier_->setIcon(Symbols::icon(QStringLiteral("chevron.left"), buttonText));
-    later_->setIcon(Symbols::icon(QStringLiteral("chevron.right"), buttonText));
+    // Earlier points back along the line: to the right where the layout runs right to left.
+    const bool rtl = isRightToLeft();
+    earlier_->setIcon(
+        Symbols::icon(rtl ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), buttonText));
+    later_->setIcon(
+        Symbols::icon(rtl ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), buttonText));
 }
 
 void TimeConverterBar::dateTimeEdited(const QDateTime& value) {

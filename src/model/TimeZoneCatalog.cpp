@@ -1,5 +1,6 @@
 #include "TimeZoneCatalog.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -12,7 +13,10 @@ namespace horlune {
 namespace {
 
 const QString kMinus = QStringLiteral("\u2212");
-const QString kOffsetRegion = QStringLiteral("Fixed offset \u00b7 no daylight saving");
+
+QString offsetRegion() {
+    return QCoreApplication::translate("TimeZoneCatalog", "Fixed offset \u00b7 no daylight saving");
+}
 
 }  // namespace
 
@@ -55,8 +59,11 @@ QList<TimeZoneCatalog::Entry> TimeZoneCatalog::genericNameEntries(const TimeZone
         }
         keywords.append(representative);
         const auto example = City::cityForZoneIdentifier(representative);
+        //: %1 a city in the zone
         const QString region =
-            example ? QStringLiteral("Time zone \u00b7 e.g. ") + example->name : QStringLiteral("Time zone");
+            example ? QCoreApplication::translate("TimeZoneCatalog", "Time zone \u00b7 e.g. %1")
+                          .arg(example->name)
+                    : QCoreApplication::translate("TimeZoneCatalog", "Time zone");
         entries.append({City(name, region, representative), keywords});
     }
     const LocalizedOrder order(locale);
@@ -69,14 +76,14 @@ QList<TimeZoneCatalog::Entry> TimeZoneCatalog::offsetEntries() {
     QList<Entry> entries;
     for (int h = -12; h <= 14; ++h) {
         if (h == 0) {
-            entries.append({City(QStringLiteral("UTC"), kOffsetRegion, QStringLiteral("UTC")),
+            entries.append({City(QStringLiteral("UTC"), offsetRegion(), QStringLiteral("UTC")),
                             {QStringLiteral("GMT"), QStringLiteral("UTC+0"), QStringLiteral("GMT+0"),
                              QStringLiteral("Z")}});
             continue;
         }
         const QString sign = h < 0 ? kMinus : QStringLiteral("+");
         const QString n = QString::number(std::abs(h));
-        entries.append({City(QStringLiteral("UTC") + sign + n, kOffsetRegion,
+        entries.append({City(QStringLiteral("UTC") + sign + n, offsetRegion(),
                              QStringLiteral("Etc/GMT") + (h < 0 ? '+' : '-') + n),
                         {QStringLiteral("GMT") + sign + n}});
     }

@@ -47,7 +47,10 @@ CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup
     header->addWidget(cancel_);
 
     search_->setAccessibleName(tr("Search"));
-    search_->setPlaceholderText(tr("City, country, or time zone (e.g. Mountain Time, MST, UTC\u22127)"));
+    // Split after the minus sign: lupdate would read the 7 into its escape.
+    search_->setPlaceholderText(
+        tr("City, country, or time zone (e.g. Mountain Time, MST, UTC\u2212"
+           "7)"));
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, &CityPickerView::queryEdited);
     connect(search_, &QLineEdit::returnPressed, this, &CityPickerView::submit);

@@ -34,7 +34,8 @@ bool isWritable(EClient* client) {
     return writable;
 }
 
-QString translate(const char* source) {
+// The texts are marked where they stand so that lupdate files them under this context.
+QString storeText(const char* source) {
     return QCoreApplication::translate("horlune::CalendarStore", source);
 }
 
@@ -51,11 +52,13 @@ Failure failureFrom(const GError* error) {
     } else if (error->domain == E_CAL_CLIENT_ERROR) {
         message = text(e_cal_client_error_to_string(static_cast<ECalClientError>(error->code)));
     } else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND)) {
-        message = translate("The calendar no longer exists.");
+        message = storeText(QT_TRANSLATE_NOOP("horlune::CalendarStore", "The calendar no longer exists."));
     } else if (error->domain == G_DBUS_ERROR) {
-        message = translate("The calendar store could not be reached.");
+        message = storeText(
+            QT_TRANSLATE_NOOP("horlune::CalendarStore", "The calendar store could not be reached."));
     } else {
-        message = translate("The event could not be added to the calendar.");
+        message = storeText(
+            QT_TRANSLATE_NOOP("horlune::CalendarStore", "The event could not be added to the calendar."));
     }
     GError* copy = g_error_copy(error);
     g_dbus_error_strip_remote_error(copy);
@@ -566,7 +569,8 @@ void EdsCalendarConnection::exportCalendar(const QString& calendarIdentifier,
 void EdsCalendarConnection::save(const Event& event, const std::optional<QString>& calendarIdentifier,
                                  std::function<void(SaveResult)> done) {
     if (!d_->registry) {
-        done(Failure{translate("No calendar store is running."), unreachableDetail_});
+        done(Failure{storeText(QT_TRANSLATE_NOOP("horlune::CalendarStore", "No calendar store is running.")),
+                     unreachableDetail_});
         return;
     }
     std::optional<Calendar> target;
@@ -575,12 +579,16 @@ void EdsCalendarConnection::save(const Event& event, const std::optional<QString
         if (const auto fallback = defaultCalendarIdentifier()) target = d_->calendarFor(*fallback);
     }
     if (!target) {
-        done(Failure{translate("There is no calendar to add the event to."), {}});
+        done(Failure{storeText(QT_TRANSLATE_NOOP("horlune::CalendarStore",
+                                                 "There is no calendar to add the event to.")),
+                     {}});
         return;
     }
     // A read-only local calendar accepts the event and silently loses it: refuse it here.
     if (!target->allowsContentModifications) {
-        done(Failure{translate("The calendar “%1” is read-only.").arg(target->title), {}});
+        done(Failure{storeText(QT_TRANSLATE_NOOP("horlune::CalendarStore", "The calendar “%1” is read-only."))
+                         .arg(target->title),
+                     {}});
         return;
     }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -141,10 +142,11 @@ void CitiesSettingsView::refresh() {
     const qsizetype n = store_.cities().size();
     const bool full = n >= ClockStore::kMaxCities;
     add_->setEnabled(!full);
-    add_->setToolTip(full ? tr("You can show up to %1 cities").arg(ClockStore::kMaxCities)
+    add_->setToolTip(full ? tr("You can show up to %Ln cities", nullptr, ClockStore::kMaxCities)
                           : tr("Add a city"));
     remove_->setEnabled(selection().has_value());
-    count_->setText(tr("%1 of %2 cities").arg(n).arg(ClockStore::kMaxCities));
+    //: %1 the cities shown, %Ln the most there can be
+    count_->setText(tr("%1 of %Ln cities", nullptr, ClockStore::kMaxCities).arg(QLocale().toString(n)));
 }
 
 CityPickerView* CitiesSettingsView::cityPicker() const {

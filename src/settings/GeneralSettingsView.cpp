@@ -97,11 +97,10 @@ void GeneralSettingsView::confirmReset() {
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(tr("Reset Horlune to its defaults?"));
     box->setText(tr("Reset Horlune to its defaults?"));
-    // Shown as it stands, never translated.
-    box->setInformativeText(QStringLiteral(
-        "Your cities will be replaced with the default four (including any names you gave them), Recent "
-        "times will be cleared, and appearance, clock style and the Conversion Pane will go back to their "
-        "defaults. Events already added to Calendar are not affected."));
+    box->setInformativeText(
+        tr("Your cities will be replaced with the default four (including any names you gave them), Recent "
+           "times will be cleared, and appearance, clock style and the Conversion Pane will go back to their "
+           "defaults. Events already added to Calendar are not affected."));
     QPushButton* reset = box->addButton(tr("Reset"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);

@@ -1,11 +1,14 @@
 #include "CityClock.h"
 
+#include <QCoreApplication>
+
 #include "ClockTexts.h"
 
 namespace horlune {
 
 QString CityClock::relationText() const {
-    if (isReference) return QStringLiteral("Entered time");
+    if (isReference)
+        return QCoreApplication::translate("CityClock", "Entered time", "the clock of the reference city");
     return ClockTexts::dayOffsetText(date, timeZone(), referenceTimeZone, isConverting);
 }
 

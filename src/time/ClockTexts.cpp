@@ -1,5 +1,6 @@
 #include "ClockTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "platform/DateFormatter.h"
@@ -96,7 +97,8 @@ QString ClockTexts::offsetText(Instant t, const TimeZone& zone, const TimeZone& 
     const int m = std::abs(d);
     const int h = m / 3600, r = m % 3600;
     const QString number = r >= 60 ? QString::asprintf("%d:%02d", h, r / 60) : QString::number(h);
-    return (d >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + number + QStringLiteral("HRS");
+    return QCoreApplication::translate("ClockTexts", "%1HRS", "an offset in hours, as +9 or -5:30")
+        .arg((d >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + number);
 }
 
 QString ClockTexts::dayOffsetText(Instant t, const TimeZone& zone, const TimeZone& referenceZone,
@@ -105,18 +107,26 @@ QString ClockTexts::dayOffsetText(Instant t, const TimeZone& zone, const TimeZon
     QString day;
     switch (n) {
         case -1:
-            day = isConverting ? QStringLiteral("Previous day") : QStringLiteral("Yesterday");
+            day = isConverting
+                      ? QCoreApplication::translate("ClockTexts", "Previous day", "converted: a day before")
+                      : QCoreApplication::translate("ClockTexts", "Yesterday");
             break;
         case 0:
-            day = isConverting ? QStringLiteral("Same day") : QStringLiteral("Today");
+            day = isConverting
+                      ? QCoreApplication::translate("ClockTexts", "Same day", "converted: on the same day")
+                      : QCoreApplication::translate("ClockTexts", "Today");
             break;
         case 1:
-            day = isConverting ? QStringLiteral("Next day") : QStringLiteral("Tomorrow");
+            day = isConverting
+                      ? QCoreApplication::translate("ClockTexts", "Next day", "converted: a day after")
+                      : QCoreApplication::translate("ClockTexts", "Tomorrow");
             break;
         default:
-            day = (n > 0 ? QStringLiteral("+") : QString()) + QString::number(n) + QStringLiteral(" days");
+            day = n > 0 ? QCoreApplication::translate("ClockTexts", "+%n days", "days ahead", n)
+                        : QCoreApplication::translate("ClockTexts", "-%n days", "days behind", -n);
     }
-    return day + QStringLiteral(", ") + offsetText(t, zone, referenceZone);
+    //: a day and an offset, as "Tomorrow, +9HRS"
+    return QCoreApplication::translate("ClockTexts", "%1, %2").arg(day, offsetText(t, zone, referenceZone));
 }
 
 bool ClockTexts::isDaytime(Instant t, const TimeZone& zone) {

@@ -1,5 +1,6 @@
 #include "EventDraft.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "model/Blanks.h"
@@ -12,19 +13,19 @@ namespace horlune {
 QString EventDraft::Alert::title() const {
     switch (value_) {
         case none:
-            return QStringLiteral("None");
+            return QCoreApplication::translate("EventDraft", "None", "an alert");
         case atStart:
-            return QStringLiteral("At time of event");
+            return QCoreApplication::translate("EventDraft", "At time of event", "an alert");
         case fiveMinutes:
-            return QStringLiteral("5 minutes before");
+            return QCoreApplication::translate("EventDraft", "5 minutes before", "an alert");
         case fifteenMinutes:
-            return QStringLiteral("15 minutes before");
+            return QCoreApplication::translate("EventDraft", "15 minutes before", "an alert");
         case thirtyMinutes:
-            return QStringLiteral("30 minutes before");
+            return QCoreApplication::translate("EventDraft", "30 minutes before", "an alert");
         case oneHour:
-            return QStringLiteral("1 hour before");
+            return QCoreApplication::translate("EventDraft", "1 hour before", "an alert");
         case oneDay:
-            return QStringLiteral("1 day before");
+            return QCoreApplication::translate("EventDraft", "1 day before", "an alert");
     }
     return {};
 }
@@ -113,7 +114,9 @@ std::optional<QString> EventDraft::composedNotes(const QList<City>& cities, cons
         QStringList lines;
         for (const WorldTime& w : worldTimes(cities, locale))
             lines.append(w.city.displayName() + QStringLiteral(": ") + w.text);
-        blocks.append(QStringLiteral("Times in other cities:\n") + lines.join(u'\n'));
+        blocks.append(
+            QCoreApplication::translate("EventDraft", "Times in other cities:", "in an event's notes") +
+            u'\n' + lines.join(u'\n'));
     }
     if (blocks.isEmpty()) return std::nullopt;
     return blocks.join(QStringLiteral("\n\n"));

@@ -1,5 +1,6 @@
 #include "WallClockResolution.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -58,12 +59,15 @@ std::optional<QString> WallClockResolution::notice(Instant w, const City& city, 
     const QString time = noticeTimeText(w, wallClockZone(), locale);
     const QString day = noticeDayText(w, locale);
     if (kind == Kind::skipped) {
-        return time + QStringLiteral(" doesn't exist in ") + city.displayName() + QStringLiteral(" on ") +
-               day + QStringLiteral(": clocks spring forward. Showing ") +
-               noticeTimeText(shown, city.timeZone(), locale) + QStringLiteral(".");
+        //: %1 a time, %2 a city, %3 a day (as "Mar 9"), %4 the time shown instead
+        return QCoreApplication::translate("WallClockResolution",
+                                           "%1 doesn't exist in %2 on %3: clocks spring forward. Showing %4.")
+            .arg(time, city.displayName(), day, noticeTimeText(shown, city.timeZone(), locale));
     }
-    return time + QStringLiteral(" happens twice in ") + city.displayName() + QStringLiteral(" on ") + day +
-           QStringLiteral(": clocks fall back.");
+    //: %1 a time, %2 a city, %3 a day (as "Nov 2")
+    return QCoreApplication::translate("WallClockResolution",
+                                       "%1 happens twice in %2 on %3: clocks fall back.")
+        .arg(time, city.displayName(), day);
 }
 
 QString WallClockResolution::noticeTimeText(Instant t, const TimeZone& zone, const QString& locale) {

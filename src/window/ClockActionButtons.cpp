@@ -20,6 +20,7 @@ ClockActionButtons::ClockActionButtons(QWidget* parent)
         layout->addWidget(b);
     }
     calendar_->setText(tr("Add to Calendar\u2026"));
+    keepLabelsTogether();
     connect(convert_, &QPushButton::clicked, this, [this] {
         const auto& action = actions_.isConverting ? actions_.stopConverting : actions_.startConverting;
         if (action) action();
@@ -37,7 +38,16 @@ void ClockActionButtons::setActions(ClockActions actions) {
 
 void ClockActionButtons::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) refresh();
+    if (event->type() == QEvent::LayoutDirectionChange) keepLabelsTogether();
     QWidget::changeEvent(event);
+}
+
+void ClockActionButtons::keepLabelsTogether() {
+    // Right to left, Qt 6.4's styles flip a button's text twice and set it apart from its icon
+    // at the far edge; the style sheet's centring keeps them one group, icon on the right.
+    const QString centred = isRightToLeft() ? QStringLiteral("text-align: center") : QString();
+    for (QPushButton* b : {convert_, calendar_})
+        if (b->styleSheet() != centred) b->setStyleSheet(centred);
 }
 
 void ClockActionButtons::refresh() {

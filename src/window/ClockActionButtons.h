@@ -24,6 +24,7 @@ protected:
 
 private:
     void refresh();
+    void keepLabelsTogether();
 
     ClockActions actions_;
     QPushButton* convert_;

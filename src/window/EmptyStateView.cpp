@@ -20,7 +20,7 @@ EmptyStateView::EmptyStateView(QWidget* parent)
     titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 3 / 2);
     title->setFont(titleFont);
     description_->setText(
-        tr("Add up to %1 cities to compare their times.").arg(QLocale().toString(ClockStore::kMaxCities)));
+        tr("Add up to %Ln cities to compare their times.", nullptr, ClockStore::kMaxCities));
     description_->setWordWrap(true);
     description_->setAlignment(Qt::AlignCenter);
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -46,10 +47,10 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
       footer_(new QWidget(this)),
       count_(new QLabel(footer_)),
       clear_(new QPushButton(tr("Clear"), footer_)),
-      // The app's one tick; only a new minute, another system zone ("yesterday" is a day
-      // of that zone) or another way of writing times (a 12/24-hour switch comes with a tick
-      // of its own) changes what the rows say.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
+          // The app's one tick; only a new minute, another system zone ("yesterday" is a day
+          // of that zone) or another way of writing times (a 12/24-hour switch comes with a
+          // tick of its own) changes what the rows say.
           const SystemContext& context = SystemContext::current();
           if (minuteOf(now) != drawnMinute_ || context.zoneIdentifier() != drawnZone_ ||
               context.localeName() != drawnLocale_)
@@ -189,7 +190,7 @@ void HistoryView::redraw(Instant now) {
     }
     const QString count =
         tr("%1 of %2")
-            .arg(QString::number(store_.history().size()), QString::number(ClockStore::kMaxHistory));
+            .arg(QLocale().toString(store_.history().size()), QLocale().toString(ClockStore::kMaxHistory));
     if (count_->text() != count) count_->setText(count);
     // The placeholder never changes with the time.
     ticks_->setNeed(empty ? TickSource::Resolution::none : TickSource::Resolution::minute);

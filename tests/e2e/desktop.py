@@ -32,7 +32,7 @@ import pyatspi  # noqa: E402
 EPOCH_2001 = dt.datetime(2001, 1, 1, tzinfo=dt.timezone.utc)
 
 # What the app is told about the user: New York, US English.
-APP_ENVIRONMENT = {"TZ": "America/New_York", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}
+APP_ENVIRONMENT = {"TZ": "America/New_York", "LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8", "LANGUAGE": "en_US"}
 
 
 class RoadFailure(AssertionError):
@@ -471,15 +471,16 @@ class App:
     """One run of the app on a profile. Leaving the block quits it; a failure inside leaves a
     screenshot and the accessibility tree in the artifacts first."""
 
-    def __init__(self, desktop: Desktop, binary: str, profile: Profile, name: str):
+    def __init__(self, desktop: Desktop, binary: str, profile: Profile, name: str, environment=None):
         self.desktop = desktop
+        self.environment = dict(APP_ENVIRONMENT, **(environment or {}))
         self.binary = binary
         self.profile = profile
         self.name = name
         self.process: subprocess.Popen | None = None
 
     def __enter__(self) -> App:
-        env = dict(os.environ, XDG_CONFIG_HOME=str(self.profile.config), **APP_ENVIRONMENT)
+        env = dict(os.environ, XDG_CONFIG_HOME=str(self.profile.config), **self.environment)
         log = open(self.log, "ab")
         self.process = subprocess.Popen([self.binary], env=env, stdout=log, stderr=subprocess.STDOUT)
         log.close()

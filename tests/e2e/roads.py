@@ -6,6 +6,7 @@ from __future__ import annotations
 
 import argparse
 import datetime as dt
+import re
 import sys
 import time
 import unittest
@@ -112,12 +113,12 @@ class Road(unittest.TestCase):
     def desktop(self) -> Desktop:
         return DESKTOP
 
-    def launch(self, name: str, profile=None, **seed) -> App:
+    def launch(self, name: str, profile=None, environment=None, **seed) -> App:
         if profile is None:
             profile = new_profile(self.desktop, name)
             if seed:
                 profile.seed(**seed)
-        return App(self.desktop, BINARY, profile, name)
+        return App(self.desktop, BINARY, profile, name, environment)
 
     def main(self, app: App) -> Element:
         return wait_until("the main window", app.main_window)
@@ -728,6 +729,41 @@ class SearchRoad(Road):
             )
             wait_until("a Sydney clock", lambda: "Sydney" in [c.city for c in clocks(app.main_window())],
                        explain=lambda: describe(app.main_window()))
+
+
+class LanguageRoads(Road):
+    def test_german_from_the_environment(self):
+        """LANGUAGE=de: the toolbar, the clocks' relation lines and the picker speak German."""
+        german = {"LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"}
+        with self.launch("german", environment=german, cities=[NEW_YORK, LONDON, TOKYO]) as app:
+            add = wait_until("the Add City button in German", lambda: self.main(app).find("push button", "Stadt hinzufügen"))
+            self.desktop.type("930")
+            relation = re.compile(r"^(Vortag|Gleicher Tag|Folgetag|[+-]\d+ Tage), [+-][\d:]+\sStd\.$")
+
+            def converted():
+                readings = clocks(app.main_window())
+                entered = [c.city for c in readings if c.relation == "Eingegebene Zeit"]
+                return entered == ["New York"] and all(
+                    relation.match(c.relation) for c in readings if c.city != "New York"
+                )
+
+            wait_until("the clocks to convert, in German", converted, explain=lambda: describe(app.main_window()))
+            self.desktop.key("Escape")
+            self.desktop.click(add)
+            app.wait_for_window("dialog", "Stadt auswählen")
+            self.desktop.key("Escape")
+            wait_until("the picker to close", lambda: app.window("dialog", "Stadt auswählen") is None)
+
+    def test_arabic_mirrors_the_window(self):
+        """LANGUAGE=ar: Arabic texts, and the Recent pane on the left of the clocks."""
+        arabic = {"LANGUAGE": "ar", "LC_ALL": "ar_EG.UTF-8"}
+        with self.launch("arabic", environment=arabic, cities=[NEW_YORK, LONDON]) as app:
+            window = self.main(app)
+            wait_until("the Add City button in Arabic", lambda: self.main(app).find("push button", "إضافة مدينة"))
+            recent = wait_until("the empty Recent pane's title", lambda: self.main(app).find("label", "السجل فارغ"))
+            clock = clock_element(window, "New York")
+            self.assertIsNotNone(clock, describe(window))
+            self.assertLess(recent.extents()[0], clock.extents()[0], "the pane is not left of the clocks")
 
 
 def main() -> int:

@@ -1,0 +1,294 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/HorluneApp.h"
+#include "app/MainWindow.h"
+#include "calendar/AddToCalendarView.h"
+#include "calendar/CalendarSheetPresenter.h"
+#include "clocks/AnalogClockView.h"
+#include "model/ClockStore.h"
+#include "picker/CityPickerView.h"
+#include "platform/CalendarAccessRecord.h"
+#include "platform/TimeZoneDatabase.h"
+#include "platform/Translations.h"
+#include "settings/SettingsView.h"
+#include "support/BuiltInCities.h"
+#include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
+#include "support/TempPreferences.h"
+#include "window/ContentView.h"
+
+using namespace horlune;
+
+namespace {
+
+// Every text a person reads or hears in `root`: labels, buttons, tabs, tooltips, accessible
+// names, and the menus with their items.
+QStringList textsIn(QWidget* root) {
+    QStringList out;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) out << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) out << button->text();
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) out << tabs->tabText(i);
+        out << w->toolTip() << w->accessibleName();
+    }
+    for (QMenu* menu : root->findChildren<QMenu*>()) {
+        out << menu->title();
+        for (QAction* a : menu->actions()) out << a->text();
+    }
+    out.removeAll(QString());
+    return out;
+}
+
+// The texts in `root` that do not fit the room they are shown in: a single line wider than its
+// label or button, wrapped lines taller than their label.
+QStringList clippedTexts(QWidget* root) {
+    QStringList out;
+    const auto shown = [root](QWidget* w) {
+        return w->isVisibleTo(root) && !w->visibleRegion().isEmpty() && w->width() > 0;
+    };
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!shown(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height() + 1
+                                           : label->fontMetrics().horizontalAdvance(label->text()) > room + 1;
+        if (cut) out << QStringLiteral("label “%1” (%2 px)").arg(label->text()).arg(label->width());
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!shown(button) || button->text().isEmpty()) continue;
+        if (button->sizeHint().width() > button->width() + 1)
+            out << QStringLiteral("button “%1” (%2 of %3 px)")
+                       .arg(button->text())
+                       .arg(button->width())
+                       .arg(button->sizeHint().width());
+    }
+    return out;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::PinnedSystemContext> context;
+    std::unique_ptr<test::TempPreferences> prefs;
+    std::unique_ptr<QObject> translations;
+    std::unique_ptr<HorluneApp> app;
+
+    void startIn(const QString& language, const QString& locale) {
+        translations = std::make_unique<QObject>();
+        QCOMPARE(Translations::install({language}, translations.get()), language);
+        // Numbers as the app formats them under LC_ALL=<locale>.
+        QLocale::setDefault(QLocale(locale));
+        // Sunday 2025-03-09, the day New York skips 02:00 to 03:00.
+        context = std::make_unique<test::PinnedSystemContext>(test::utc(2025, 3, 9, 12),
+                                                              u"America/New_York"_qs, locale);
+        prefs = std::make_unique<test::TempPreferences>();
+        // Refused before: the sheet says so without a calendar store to ask.
+        CalendarAccessRecord::besidePreferences(*prefs->store)
+            .setAnswer(CalendarAccessRecord::Answer::refused);
+        QList<City> cities;
+        for (const char* name : {"New York", "London", "Tokyo", "Sydney"})
+            cities << test::builtIn(QString::fromLatin1(name));
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
+        app = std::make_unique<HorluneApp>(*prefs->store);
+        app->mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+    }
+    ContentView& content() { return *app->mainWindow().content(); }
+
+private Q_SLOTS:
+    void cleanup() {
+        app.reset();
+        prefs.reset();
+        context.reset();
+        translations.reset();
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    void everyLanguageReachesTheWindowItsMenusAndTheSheet_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        // The File menu, the toolbar's Add City, the entered clock's relation line, the sheet's button.
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("de") << u"de"_qs << u"de_DE"_qs
+                            << QStringList{u"&Datei"_qs, u"Stadt hinzufügen"_qs, u"Eingegebene Zeit"_qs,
+                                           u"Zum Kalender hinzufügen"_qs};
+        QTest::newRow("fr") << u"fr"_qs << u"fr_FR"_qs
+                            << QStringList{u"&Fichier"_qs, u"Ajouter une ville"_qs, u"Heure saisie"_qs,
+                                           u"Ajouter au calendrier"_qs};
+        QTest::newRow("es") << u"es"_qs << u"es_ES"_qs
+                            << QStringList{u"&Archivo"_qs, u"Añadir ciudad"_qs, u"Hora introducida"_qs,
+                                           u"Añadir al calendario"_qs};
+        QTest::newRow("pt_BR") << u"pt_BR"_qs << u"pt_BR"_qs
+                               << QStringList{u"&Arquivo"_qs, u"Adicionar cidade"_qs, u"Horário informado"_qs,
+                                              u"Adicionar ao calendário"_qs};
+        QTest::newRow("ja") << u"ja"_qs << u"ja_JP"_qs
+                            << QStringList{u"ファイル(&F)"_qs, u"都市を追加"_qs, u"入力した時刻"_qs,
+                                           u"カレンダーに追加"_qs};
+        QTest::newRow("zh_CN") << u"zh_CN"_qs << u"zh_CN"_qs
+                               << QStringList{u"文件(&F)"_qs, u"添加城市"_qs, u"输入的时间"_qs,
+                                              u"添加到日历"_qs};
+        QTest::newRow("ar") << u"ar"_qs << u"ar_EG"_qs
+                            << QStringList{u"&ملف"_qs, u"إضافة مدينة"_qs, u"الوقت المُدخل"_qs,
+                                           u"إضافة إلى التقويم"_qs};
+    }
+    void everyLanguageReachesTheWindowItsMenusAndTheSheet() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, expected);
+        startIn(language, locale);
+        QTest::keyClicks(&content(), u"930"_qs);
+        QTRY_VERIFY(content().conversion().isConverting());
+        content().addToCalendar();
+        QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
+        const QStringList texts = textsIn(&app->mainWindow()) + textsIn(app->calendarSheets().sheet());
+        const QStringList english{u"&File"_qs, u"Add City"_qs, u"Entered time"_qs, u"Add to Calendar"_qs};
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QVERIFY2(texts.contains(expected[i]), qPrintable(expected[i]));
+            QVERIFY2(!texts.contains(english[i]), qPrintable(english[i]));
+        }
+        QCOMPARE(QGuiApplication::layoutDirection(),
+                 language == u"ar"_qs ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // German and French run long, Japanese and Chinese need their fonts: nothing cut off at the
+    // default size nor at the narrowest, live or with the skipped-time notice.
+    void layoutsHoldInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        for (const char* l : {"de_DE", "fr_FR", "es_ES", "pt_BR", "ja_JP", "zh_CN", "ar_EG"}) {
+            const QString locale = QString::fromLatin1(l);
+            const QString language = locale == u"pt_BR"_qs || locale == u"zh_CN"_qs ? locale : locale.left(2);
+            QTest::newRow(l) << language << locale;
+        }
+    }
+    void layoutsHoldInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        startIn(language, locale);
+        MainWindow& window = app->mainWindow();
+        for (const bool converting : {false, true}) {
+            if (converting) {
+                QTest::keyClicks(&content(), u"230"_qs);
+                QTRY_VERIFY(content().conversion().isConverting());
+            }
+            for (const QSize size :
+                 {MainWindow::kDefaultSize, QSize(MainWindow::kMinimumContentSize.width(), 560)}) {
+                window.resize(size);
+                QTRY_COMPARE(window.size(), size);
+                for (int pass = 0; pass < 4; ++pass)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QStringList clipped = clippedTexts(&window);
+                QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 at %2 px: %3")
+                                                           .arg(locale)
+                                                           .arg(size.width())
+                                                           .arg(clipped.join(u"; "_qs))));
+            }
+        }
+        // The sheet, the picker and the settings window are as wide as they are in English.
+        const auto holds = [&locale](QWidget* w, const char* what) {
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList clipped = clippedTexts(w);
+            return clipped.isEmpty() ? QString()
+                                     : QStringLiteral("%1 %2: %3").arg(locale, what, clipped.join(u"; "_qs));
+        };
+        content().addToCalendar();
+        QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
+        QTRY_VERIFY(app->calendarSheets().sheet()->isVisible());
+        QString problem = holds(app->calendarSheets().sheet(), "calendar sheet");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        app->calendarSheets().sheet()->close();
+        window.openCityPicker();
+        QTRY_VERIFY(window.cityPicker() != nullptr && window.cityPicker()->isVisible());
+        problem = holds(window.cityPicker(), "picker");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        window.cityPicker()->close();
+        app->showSettings();
+        QTRY_VERIFY(app->settingsWindow() != nullptr && app->settingsWindow()->isVisible());
+        for (int tab : {0, 1}) {
+            app->settingsWindow()->tabs()->setCurrentIndex(tab);
+            problem = holds(app->settingsWindow(), tab ? "settings, cities" : "settings, general");
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+
+    // In Arabic the window mirrors: the pane on the left, the toolbar from the right.
+    void arabicMirrorsTheWindow() {
+        startIn(u"ar"_qs, u"ar_EG"_qs);
+        MainWindow& window = app->mainWindow();
+        QVERIFY(window.isRightToLeft());
+        QTRY_VERIFY(content().conversionPane()->isVisible());
+        const int paneX = content().conversionPane()->mapTo(&window, QPoint()).x();
+        QVERIFY2(paneX < window.width() / 4, qPrintable(QString::number(paneX)));
+        QVERIFY(window.addCityButton()->mapTo(&window, QPoint()).x() <
+                window.analogButton()->mapTo(&window, QPoint()).x());
+    }
+
+    // A face never mirrors: 12 on top, hands clockwise, in either direction.
+    void facesDrawTheSameRightToLeft() {
+        const TimeZone utc = *TimeZoneDatabase::shared().zone(u"UTC"_qs);
+        QImage drawn[2];
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            AnalogClockView face;
+            face.setLayoutDirection(direction);
+            face.resize(200, 200);
+            face.setClock(test::utc(2025, 1, 15, 3, 10, 40), utc, true);
+            drawn[direction == Qt::RightToLeft] = face.grab().toImage();
+        }
+        QCOMPARE(drawn[1], drawn[0]);
+    }
+
+    // For a person to look at: the window converting a skipped time, the calendar sheet, the
+    // picker and both tabs of the settings window.
+    void renders_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de") << u"de"_qs << u"de_DE"_qs;
+        QTest::newRow("ja") << u"ja"_qs << u"ja_JP"_qs;
+        QTest::newRow("ar") << u"ar"_qs << u"ar_EG"_qs;
+    }
+    void renders() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        startIn(language, locale);
+        const QString prefix = u"l10n-"_qs + language + u'-';
+        QTest::keyClicks(&content(), u"230"_qs);
+        QTRY_VERIFY(content().conversion().isConverting());
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"converting"_qs));
+        app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), 560);
+        QTRY_COMPARE(app->mainWindow().width(), MainWindow::kMinimumContentSize.width());
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"converting-narrow"_qs));
+
+        content().addToCalendar();
+        QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
+        QVERIFY(test::saveScreenshot(app->calendarSheets().sheet(), prefix + u"calendar-sheet"_qs));
+        app->calendarSheets().sheet()->close();
+
+        app->mainWindow().openCityPicker();
+        QTRY_VERIFY(app->mainWindow().cityPicker() != nullptr);
+        QVERIFY(test::saveScreenshot(app->mainWindow().cityPicker(), prefix + u"picker"_qs));
+        app->mainWindow().cityPicker()->close();
+
+        app->showSettings();
+        SettingsView* settings = app->settingsWindow();
+        QVERIFY(settings);
+        QVERIFY(test::saveScreenshot(settings, prefix + u"settings-general"_qs));
+        settings->tabs()->setCurrentIndex(1);
+        QVERIFY(test::saveScreenshot(settings, prefix + u"settings-cities"_qs));
+        settings->close();
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_Translations.moc"

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>الوقت المُدخل</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>رقمية</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>تناظرية</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1&#xa0;س</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>اليوم السابق</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>اليوم نفسه</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>اليوم التالي</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n يوم</numerusform>
+            <numerusform>+يوم واحد</numerusform>
+            <numerusform>+يومان</numerusform>
+            <numerusform>+%n أيام</numerusform>
+            <numerusform>+%n يومًا</numerusform>
+            <numerusform>+%n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n يوم</numerusform>
+            <numerusform>-يوم واحد</numerusform>
+            <numerusform>-يومان</numerusform>
+            <numerusform>-%n أيام</numerusform>
+            <numerusform>-%n يومًا</numerusform>
+            <numerusform>-%n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>عند بدء الحدث</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>قبل 5 دقائق</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>قبل 15 دقيقة</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>قبل 30 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>قبل ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>قبل يوم واحد</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>الأوقات في مدن أخرى:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>فرق ثابت · بلا توقيت صيفي</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>منطقة زمنية · مثل %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>الساعة %1 غير موجودة في %2 يوم %3: تُقدَّم الساعات. يُعرض %4.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>الساعة %1 تتكرر مرتين في %2 يوم %3: تُؤخَّر الساعات.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>حدث جديد</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>إضافة إلى التقويم</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>طوال اليوم</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>المدينة التي تُعرض بداية الحدث ونهايته بتوقيتها المحلي</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>يبدأ</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>ينتهي</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>يجب أن ينتهي الحدث بعد بدايته.</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>السماح بالوصول إلى التقويم…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>لا توجد تقويمات قابلة للتعديل</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>جارٍ تحميل التقويمات…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>لا يملك Horlune وصولًا كاملًا إلى تقويماتك.</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>فتح إعدادات الخصوصية…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>التنبيه</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>الرابط</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>إضافة الوقت في كل مدينة إلى الملاحظات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>فتح التقويم</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>تعذّر الوصول إلى مخزن التقويمات: %1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>تمت إضافة «%1» إلى %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>السماح لـ«Horlune» بإضافة أحداث إلى تقويماتك</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>الوصول إلى التقويم</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>لا يضيف Horlune إلا الأحداث التي تضيفها منه، وإلى التقويم الذي تختاره.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>تعذّر الوصول إلى مخزن التقويمات: %1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>هل تسمح لـ«Horlune» بإضافة أحداث إلى تقويماتك؟</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>عدم السماح</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>السماح</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>لا يوجد مخزن تقويمات قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>لا يملك Horlune وصولًا كاملًا إلى تقويماتك.</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>حدث جديد</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>لا يوجد مخزن تقويمات قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>لم يعد التقويم موجودًا.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>لا يوجد تقويم لإضافة الحدث إليه.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>التقويم «%1» للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>تعذّر الوصول إلى مخزن التقويمات.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>تعذّرت إضافة الحدث إلى التقويم.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>إزالة المدينة</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>إزالة المدينة المحددة</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>اسحب لإعادة الترتيب. انقر على اسم لإعادة تسميته، وامسحه لاستخدام الاسم الأصلي.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>لا يمكنك عرض أي مدينة</numerusform>
+            <numerusform>يمكنك عرض مدينة واحدة كحد أقصى</numerusform>
+            <numerusform>يمكنك عرض مدينتين كحد أقصى</numerusform>
+            <numerusform>يمكنك عرض %Ln مدن كحد أقصى</numerusform>
+            <numerusform>يمكنك عرض %Ln مدينة كحد أقصى</numerusform>
+            <numerusform>يمكنك عرض %Ln مدينة كحد أقصى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 من %Ln مدينة</numerusform>
+            <numerusform>%1 من مدينة واحدة</numerusform>
+            <numerusform>%1 من مدينتين</numerusform>
+            <numerusform>%1 من %Ln مدن</numerusform>
+            <numerusform>%1 من %Ln مدينة</numerusform>
+            <numerusform>%1 من %Ln مدينة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>اختيار مدينة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>تحقق من الإملاء أو جرّب بحثًا آخر.</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>لا توجد نتائج لـ«%1»</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>مدينة أو بلد أو منطقة زمنية (مثل Mountain Time أو MST أو UTC−7)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>المدن</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>المناطق الزمنية</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>أماكن أخرى · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>جارٍ البحث في GeoNames…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>إضافة إلى التقويم…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>العودة إلى الوقت الحالي (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>إنشاء حدث في التقويم في الوقت المعروض (%1)</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>تحويل وقت…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>أدخل وقتًا في مدينة لتراه في المدن الأخرى (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>إنشاء حدث يبدأ عند نصف الساعة التالي (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>تحويل وقت…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>عرض الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>إضافة إلى التقويم…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>إخفاء لوحة التحويل</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>إظهار لوحة التحويل</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>تحويل الوقت من %1</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>إعادة تسمية…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>استخدام الاسم الأصلي (%1)</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>نقل إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>نقل إلى الأعلى</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>نقل إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>نقل إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>لا توجد مدن</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>أضف مدنًا لمقارنة أوقاتها.</numerusform>
+            <numerusform>أضف مدينة واحدة لمقارنة وقتها.</numerusform>
+            <numerusform>أضف حتى مدينتين لمقارنة أوقاتهما.</numerusform>
+            <numerusform>أضف حتى %Ln مدن لمقارنة أوقاتها.</numerusform>
+            <numerusform>أضف حتى %Ln مدينة لمقارنة أوقاتها.</numerusform>
+            <numerusform>أضف حتى %Ln مدينة لمقارنة أوقاتها.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>نمط الساعة</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>إعادة ضبط Horlune</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>يستعيد المدن والإعدادات الافتراضية ويمسح السجل.</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>استعادة الإعدادات الافتراضية…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>هل تريد إعادة Horlune إلى إعداداته الافتراضية؟</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>ستُستبدل مدنك بالمدن الأربع الافتراضية (بما في ذلك الأسماء التي أعطيتها لها)، وسيُمسح السجل، وسيعود المظهر ونمط الساعة ولوحة التحويل إلى إعداداتها الافتراضية. لن تتأثر الأحداث التي أُضيفت إلى التقويم.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>السجل فارغ</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>تظهر هنا الأوقات التي تتحقق منها في Horlune. انقر على أحدها لعرضه على كل الساعات.</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>إزالة كل الأوقات من السجل</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>عرض على الساعات</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>إضافة إلى التقويم…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>إزالة من السجل</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>تناظرية</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>رقمية</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>نمط الساعة</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>عرض ساعات تناظرية أو رقمية</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>&amp;ساعة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>لا يعرض Horlune أي مدينة</numerusform>
+            <numerusform>يعرض Horlune مدينة واحدة كحد أقصى</numerusform>
+            <numerusform>يعرض Horlune مدينتين كحد أقصى</numerusform>
+            <numerusform>يعرض Horlune حتى %Ln مدن</numerusform>
+            <numerusform>يعرض Horlune حتى %Ln مدينة</numerusform>
+            <numerusform>يعرض Horlune حتى %Ln مدينة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>إخفاء لوحة التحويل</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>إظهار لوحة التحويل</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>إخفاء لوحة التحويل (%1)</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>إظهار لوحة التحويل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>إعادة تسمية المدينة</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>اختر الاسم المعروض على هذه الساعة. اتركه فارغًا لاستخدام «%1».</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>إعدادات Horlune</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>المدن</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>يُعرض الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>في</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>المدينة التي أدخلت وقتها المحلي</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>ساعة سابقة</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>ساعة واحدة إلى الوراء</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>ساعة لاحقة</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>ساعة واحدة إلى الأمام</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>المرة</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>الأولى (%1)</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>الثانية (%1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,801 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>Eingegebene Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1&#xa0;Std.</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>Gleicher Tag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>Folgetag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n Tag</numerusform>
+            <numerusform>+%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n Tag</numerusform>
+            <numerusform>-%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>Zum Beginn des Termins</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>5 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>15 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>30 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>1 Stunde vorher</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>1 Tag vorher</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>Zeiten in anderen Städten:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>Fester Versatz · keine Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>Zeitzone · z. B. %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>%1 gibt es in %2 am %3 nicht: Die Uhren werden vorgestellt. Angezeigt wird %4.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>%1 gibt es in %2 am %3 zweimal: Die Uhren werden zurückgestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>Die Stadt, in deren Ortszeit Beginn und Ende angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>Der Termin muss nach seinem Beginn enden.</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>Kalenderzugriff erlauben …</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>Keine bearbeitbaren Kalender</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>Kalender werden geladen …</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune hat keinen vollen Zugriff auf Ihre Kalender.</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>Datenschutzeinstellungen öffnen …</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>Die Zeit in jeder Stadt zu den Notizen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Der Kalenderspeicher ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>„%1“ wurde zu %2 hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>Kalenderzugriff</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>Horlune fügt nur die Termine hinzu, die Sie darin anlegen, und nur zu dem Kalender, den Sie wählen.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Der Kalenderspeicher ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Es läuft kein Kalenderspeicher.</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune hat keinen vollen Zugriff auf Ihre Kalender.</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Es läuft kein Kalenderspeicher.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>Den Kalender gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>Es gibt keinen Kalender, zu dem der Termin hinzugefügt werden kann.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>Der Kalender „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Der Kalenderspeicher war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Der Termin konnte nicht zum Kalender hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>Stadt entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>Die ausgewählte Stadt entfernen</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>Zum Umsortieren ziehen. Zum Umbenennen auf einen Namen klicken; ein leerer Name stellt den ursprünglichen wieder her.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>Sie können bis zu %Ln Stadt anzeigen</numerusform>
+            <numerusform>Sie können bis zu %Ln Städte anzeigen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Eine Stadt hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 von %Ln Stadt</numerusform>
+            <numerusform>%1 von %Ln Städten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>Stadt auswählen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Prüfen Sie die Schreibweise oder versuchen Sie eine andere Suche.</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>Stadt, Land oder Zeitzone (z. B. Mountain Time, MST, UTC−7)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>Städte</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Zeitzonen</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>Weitere Orte · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>GeoNames wird durchsucht …</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Zum Kalender hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>Zur aktuellen Zeit zurückkehren (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>Einen Kalendertermin zur angezeigten Zeit anlegen (%1)</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Zeit umrechnen …</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>Eine Zeit in einer Stadt eingeben und in den anderen sehen (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>Einen Kalendertermin ab der nächsten halben Stunde anlegen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Zeit umrechnen …</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>Aktuelle Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Zum Kalender hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Umrechnungsbereich ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Umrechnungsbereich einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>Zeit aus %1 umrechnen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>Ursprünglichen Namen verwenden (%1)</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>Keine Städte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>Fügen Sie bis zu %Ln Stadt hinzu, um ihre Zeiten zu vergleichen.</numerusform>
+            <numerusform>Fügen Sie bis zu %Ln Städte hinzu, um ihre Zeiten zu vergleichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>Uhrenstil</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>Horlune zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>Stellt die Standardstädte und -einstellungen wieder her und leert den Verlauf.</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>Auf Standard zurücksetzen …</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>Horlune auf die Standardeinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und Umrechnungsbereich kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>Keine Zeiten im Verlauf</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>Hier erscheinen die Zeiten, die Sie mit Horlune nachschlagen. Klicken Sie auf eine, um sie auf allen Uhren anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>Alle Zeiten aus dem Verlauf entfernen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>Auf den Uhren zeigen</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Zum Kalender hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Aus dem Verlauf entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Uhrenstil</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>Analoge oder digitale Uhren anzeigen</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>&amp;Uhr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>Horlune zeigt bis zu %Ln Stadt an</numerusform>
+            <numerusform>Horlune zeigt bis zu %Ln Städte an</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Eine Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Umrechnungsbereich ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Umrechnungsbereich einblenden</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>Den Umrechnungsbereich ausblenden (%1)</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>Den Umrechnungsbereich einblenden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>Stadt umbenennen</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>Wählen Sie den Namen, den diese Uhr zeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Horlune-Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>Städte</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>Aktuelle Zeit wird angezeigt</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>Die Stadt, deren Ortszeit Sie eingegeben haben</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>Stunde zurück</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>Eine Stunde früher</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>Stunde vor</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>Eine Stunde später</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>Vorkommen</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>Erstes Mal (%1)</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>Zweites Mal (%1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,801 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>Hora introducida</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analógico</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>Mismo día</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n día</numerusform>
+            <numerusform>+%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n día</numerusform>
+            <numerusform>-%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>A la hora del evento</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>5 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>30 minutos antes</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>1 hora antes</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>1 día antes</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>Horas en otras ciudades:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>Desfase fijo · sin horario de verano</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>Zona horaria · p. ej., %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>La hora %1 no existe en %2 el %3: los relojes se adelantan. Se muestra %4.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>La hora %1 ocurre dos veces en %2 el %3: los relojes se atrasan.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>Evento nuevo</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Añadir al calendario</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>La ciudad en cuya hora local se muestran el inicio y el fin</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>El evento debe terminar después de empezar.</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>Permitir acceso al calendario…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>No hay calendarios editables</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>Cargando calendarios…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune no tiene acceso completo a tus calendarios.</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>Abrir ajustes de privacidad…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>Añadir la hora de cada ciudad a las notas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir calendario</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>No se puede acceder al almacén de calendarios: %1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>Se añadió «%1» a %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>Permitir que «Horlune» añada eventos a tus calendarios</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>Acceso al calendario</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>Horlune solo añade los eventos que creas desde la aplicación, en el calendario que elijas.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>No se puede acceder al almacén de calendarios: %1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>¿Permitir que «Horlune» añada eventos a tus calendarios?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>No hay ningún almacén de calendarios en ejecución.</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune no tiene acceso completo a tus calendarios.</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Evento nuevo</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>No hay ningún almacén de calendarios en ejecución.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>El calendario ya no existe.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>No hay ningún calendario al que añadir el evento.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>El calendario «%1» es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>No se pudo acceder al almacén de calendarios.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>No se pudo añadir el evento al calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Añadir ciudad</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>Quitar ciudad</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>Quitar la ciudad seleccionada</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>Arrastra para reordenar. Haz clic en un nombre para cambiarlo; bórralo para usar el nombre original.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>Puedes mostrar hasta %Ln ciudad</numerusform>
+            <numerusform>Puedes mostrar hasta %Ln ciudades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Añadir una ciudad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 de %Ln ciudad</numerusform>
+            <numerusform>%1 de %Ln ciudades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>Elegir una ciudad</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Revisa la ortografía o prueba con otra búsqueda.</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>Ciudad, país o zona horaria (p. ej., Mountain Time, MST, UTC−7)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>Ciudades</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Zonas horarias</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>Otros lugares · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>Buscando en GeoNames…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Añadir al calendario…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>Volver a la hora actual (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>Crear un evento a la hora mostrada (%1)</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Convertir una hora…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>Introduce una hora en una ciudad para verla en las demás (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>Crear un evento que empiece en la próxima media hora (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Convertir una hora…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>Mostrar la hora actual</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Añadir al calendario…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Ocultar panel de conversión</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Mostrar panel de conversión</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>Convertir la hora de %1</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>Usar el nombre original (%1)</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Añadir ciudad</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>Sin ciudades</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>Añade hasta %Ln ciudad para comparar su hora.</numerusform>
+            <numerusform>Añade hasta %Ln ciudades para comparar sus horas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>Estilo de reloj</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>Restablecer Horlune</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>Restaura las ciudades y los ajustes predeterminados y borra las horas recientes.</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>Restablecer valores predeterminados…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>¿Restablecer Horlune a sus valores predeterminados?</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Tus ciudades se sustituirán por las cuatro predeterminadas (incluidos los nombres que les hayas dado), se borrarán las horas recientes y la apariencia, el estilo de reloj y el panel de conversión volverán a sus valores predeterminados. Los eventos ya añadidos al calendario no se verán afectados.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>No hay horas recientes</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>Aquí aparecen las horas que consultas con Horlune. Haz clic en una para mostrarla en todos los relojes.</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>Quitar todas las horas recientes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>Mostrar en los relojes</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Añadir al calendario…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Quitar del historial</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Estilo de reloj</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>Mostrar relojes analógicos o digitales</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>Añadir ciudad</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>&amp;Reloj</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>Horlune muestra hasta %Ln ciudad</numerusform>
+            <numerusform>Horlune muestra hasta %Ln ciudades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Añadir una ciudad</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Ocultar panel de conversión</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Mostrar panel de conversión</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>Ocultar el panel de conversión (%1)</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>Mostrar el panel de conversión (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>Cambiar nombre de la ciudad</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>Elige el nombre que muestra este reloj. Déjalo vacío para usar «%1».</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Ajustes de Horlune</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>Ciudades</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>Mostrando la hora actual</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>La ciudad cuya hora local introdujiste</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>Hora anterior</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>Una hora antes</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>Hora siguiente</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>Una hora después</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>Primera (%1)</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>Segunda (%1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,801 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>Heure saisie</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analogique</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>Même jour</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>Lendemain</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n jour</numerusform>
+            <numerusform>+%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n jour</numerusform>
+            <numerusform>-%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>À l’heure de l’événement</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>5 minutes avant</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>15 minutes avant</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>30 minutes avant</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>1 heure avant</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>1 jour avant</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>Heures dans les autres villes&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>Décalage fixe · sans heure d’été</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>Fuseau horaire · p. ex. %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>%1 n’existe pas à %2 le %3&#xa0;: on avance l’heure. Affichage de %4.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>%1 existe deux fois à %2 le %3&#xa0;: on recule l’heure.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Ajouter au calendrier</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>La ville dont l’heure locale sert à afficher le début et la fin</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>L’événement doit se terminer après son début.</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>Autoriser l’accès au calendrier…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>Aucun calendrier modifiable</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>Chargement des calendriers…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune n’a pas un accès complet à vos calendriers.</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>Ouvrir les réglages de confidentialité…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>Ajouter l’heure de chaque ville aux notes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Ouvrir le calendrier</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Impossible de joindre le service de calendrier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été ajouté à %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>Accès au calendrier</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>Horlune n’ajoute que les événements que vous créez depuis l’application, dans le calendrier de votre choix.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Impossible de joindre le service de calendrier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Aucun service de calendrier n’est en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune n’a pas un accès complet à vos calendriers.</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Aucun service de calendrier n’est en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>Le calendrier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>Aucun calendrier ne peut recevoir l’événement.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>Le calendrier «&#xa0;%1&#xa0;» est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Impossible de joindre le service de calendrier.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Impossible d’ajouter l’événement au calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Ajouter une ville</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>Supprimer la ville</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>Supprimer la ville sélectionnée</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>Faites glisser pour réordonner. Cliquez sur un nom pour le modifier ; effacez-le pour revenir au nom d’origine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>Vous pouvez afficher jusqu’à %Ln ville</numerusform>
+            <numerusform>Vous pouvez afficher jusqu’à %Ln villes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Ajouter une ville</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 sur %Ln ville</numerusform>
+            <numerusform>%1 sur %Ln villes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>Choisir une ville</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>Ville, pays ou fuseau horaire (p. ex. Mountain Time, MST, UTC−7)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>Villes</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Fuseaux horaires</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>Autres lieux · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>Recherche dans GeoNames…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Ajouter au calendrier…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>Revenir à l’heure actuelle (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>Créer un événement à l’heure affichée (%1)</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Convertir une heure…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>Saisir une heure dans une ville pour la voir dans les autres (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>Créer un événement commençant à la prochaine demi-heure (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Convertir une heure…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>Afficher l’heure actuelle</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Ajouter au calendrier…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Masquer le panneau de conversion</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Afficher le panneau de conversion</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>Convertir l’heure de %1</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>Utiliser le nom d’origine (%1)</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Déplacer à gauche</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Déplacer à droite</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Ajouter une ville</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>Aucune ville</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>Ajoutez jusqu’à %Ln ville pour comparer les heures.</numerusform>
+            <numerusform>Ajoutez jusqu’à %Ln villes pour comparer leurs heures.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>Style d’horloge</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>Réinitialiser Horlune</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>Rétablit les villes et réglages par défaut et efface les heures récentes.</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>Rétablir les valeurs par défaut…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>Rétablir les réglages par défaut de Horlune&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>Aucune heure récente</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>Les heures que vous consultez avec Horlune apparaissent ici. Cliquez sur l’une d’elles pour l’afficher sur toutes les horloges.</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>Supprimer toutes les heures récentes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>Afficher sur les horloges</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Ajouter au calendrier…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Supprimer de l’historique</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analogique</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Style d’horloge</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>Afficher des horloges analogiques ou numériques</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>Ajouter une ville</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>&amp;Horloge</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>Horlune affiche jusqu’à %Ln ville</numerusform>
+            <numerusform>Horlune affiche jusqu’à %Ln villes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Ajouter une ville</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Masquer le panneau de conversion</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Afficher le panneau de conversion</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>Masquer le panneau de conversion (%1)</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>Afficher le panneau de conversion (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>Renommer la ville</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>Choisissez le nom affiché sur cette horloge. Laissez-le vide pour utiliser «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Réglages de Horlune</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>Villes</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>Heure actuelle affichée</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>La ville dont vous avez saisi l’heure locale</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>Heure précédente</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>Une heure plus tôt</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>Heure suivante</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>Une heure plus tard</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>Première (%1)</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>Seconde (%1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,795 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>入力した時刻</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>デジタル</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>アナログ</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>前日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>同日</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>翌日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>イベントの開始時刻</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>5分前</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>15分前</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>30分前</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>1時間前</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>1日前</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>他の都市の時刻：</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>固定オフセット・夏時間なし</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>タイムゾーン・例：%1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>%2では%3に時計が進むため、%1は存在しません。%4を表示しています。</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>%2では%3に時計が戻るため、%1が2回あります。</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>新規イベント</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>カレンダーに追加</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>終日</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>開始と終了をどの都市の現地時刻で表示するか</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>終了は開始より後にしてください。</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>カレンダーへのアクセスを許可…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>編集できるカレンダーがありません</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>カレンダーを読み込み中…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune にはカレンダーへのフルアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>プライバシー設定を開く…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>各都市の時刻をメモに追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>カレンダーを開く</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>カレンダーストアに接続できません：%1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>「%1」を%2に追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>「Horlune」にカレンダーへのイベント追加を許可</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>カレンダーへのアクセス</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>Horlune が追加するのは、Horlune から追加したイベントだけです。追加先は選んだカレンダーです。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>カレンダーストアに接続できません：%1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>「Horlune」にカレンダーへのイベント追加を許可しますか？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>カレンダーストアが実行されていません。</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune にはカレンダーへのフルアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新規イベント</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>カレンダーストアが実行されていません。</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>このカレンダーはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>イベントを追加できるカレンダーがありません。</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>カレンダー「%1」は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>カレンダーストアに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>イベントをカレンダーに追加できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>都市を削除</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>選択した都市を削除</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>ドラッグで並べ替えます。名前をクリックすると変更でき、空にすると元の名前に戻ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>最大%Ln都市まで表示できます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>都市を追加します</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 / %Ln都市</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>都市を選択</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>スペルを確認するか、別の語句で検索してください。</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>「%1」に一致する結果はありません</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>都市、国、タイムゾーン（例：Mountain Time、MST、UTC−7）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>その他の場所・GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>GeoNames を検索中…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>カレンダーに追加…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>現在時刻に戻る（%1）</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>表示中の時刻でカレンダーのイベントを作成（%1）</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>時刻を換算…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>ある都市の時刻を入力して他の都市での時刻を表示（%1）</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>次の30分区切りから始まるイベントを作成（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>時刻を換算…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>現在時刻を表示</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>カレンダーに追加…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>変換パネルを隠す</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>変換パネルを表示</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>%1の時刻から換算</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>元の名前を使用（%1）</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1を削除</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>都市がありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>最大%Ln都市を追加して時刻を比べられます。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>時計のスタイル</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>Horlune をリセット</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>都市と設定を初期状態に戻し、履歴を消去します。</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>初期設定に戻す…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>Horlune を初期設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>都市は初期設定の4都市に置き換えられ（付けた名前も含みます）、履歴は消去され、外観、時計のスタイル、変換パネルは初期設定に戻ります。カレンダーに追加済みのイベントには影響しません。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>履歴はありません</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>Horlune で確かめた時刻がここに表示されます。クリックするとすべての時計に表示されます。</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>履歴をすべて削除</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>時計に表示</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>カレンダーに追加…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>履歴から削除</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>アナログ</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>デジタル</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>時計のスタイル</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>アナログ時計またはデジタル時計を表示</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>時計(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>Horlune に表示できるのは最大%Ln都市です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>都市を追加します</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>変換パネルを隠す</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>変換パネルを表示</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>変換パネルを隠す（%1）</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>変換パネルを表示（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>都市名を変更</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>この時計に表示する名前を入力してください。空のままにすると「%1」になります。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Horlune の設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>都市</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>現在時刻を表示中</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>都市：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>入力した現地時刻の都市</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>1時間前</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>1時間前にする</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>1時間後</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>1時間後にする</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>何回目か</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>1回目（%1）</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>2回目（%1）</translation>
+    </message>
+</context>
+</TS>

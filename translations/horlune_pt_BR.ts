@@ -1,0 +1,801 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>Horário informado</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analógico</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>Mesmo dia</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>Dia seguinte</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n dia</numerusform>
+            <numerusform>+%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n dia</numerusform>
+            <numerusform>-%n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>Na hora do evento</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>5 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>30 minutos antes</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>1 hora antes</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>1 dia antes</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>Horários em outras cidades:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>Diferença fixa · sem horário de verão</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>Fuso horário · p. ex. %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>O horário %1 não existe em %2 no dia %3: os relógios são adiantados. Mostrando %4.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>O horário %1 acontece duas vezes em %2 no dia %3: os relógios são atrasados.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Adicionar ao calendário</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>Dia inteiro</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>A cidade em cujo horário local o início e o fim são exibidos</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>O evento precisa terminar depois de começar.</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>Permitir acesso ao calendário…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>Nenhum calendário editável</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>Carregando calendários…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>O Horlune não tem acesso total aos seus calendários.</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>Abrir configurações de privacidade…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>Adicionar o horário de cada cidade às notas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir calendário</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Não foi possível acessar o armazenamento de calendários: %1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>“%1” adicionado a %2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>Permitir que o “Horlune” adicione eventos aos seus calendários</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>Acesso ao calendário</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>O Horlune adiciona apenas os eventos que você cria nele, no calendário que você escolher.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>Não foi possível acessar o armazenamento de calendários: %1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>Permitir que o “Horlune” adicione eventos aos seus calendários?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Não permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Nenhum armazenamento de calendários está em execução.</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>O Horlune não tem acesso total aos seus calendários.</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>Nenhum armazenamento de calendários está em execução.</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>O calendário não existe mais.</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>Não há nenhum calendário ao qual adicionar o evento.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>O calendário “%1” é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>Não foi possível acessar o armazenamento de calendários.</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>Não foi possível adicionar o evento ao calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Adicionar cidade</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>Remover cidade</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>Remover a cidade selecionada</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>Arraste para reordenar. Clique em um nome para renomeá-lo; apague-o para usar o nome original.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>Você pode exibir até %Ln cidade</numerusform>
+            <numerusform>Você pode exibir até %Ln cidades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Adicionar uma cidade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 de %Ln cidade</numerusform>
+            <numerusform>%1 de %Ln cidades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>Escolher uma cidade</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Verifique a ortografia ou tente uma nova busca.</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>Nenhum resultado para “%1”</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>Cidade, país ou fuso horário (p. ex. Mountain Time, MST, UTC−7)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>Cidades</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Fusos horários</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>Outros lugares · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>Buscando no GeoNames…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Adicionar ao calendário…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>Voltar ao horário atual (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>Criar um evento no horário exibido (%1)</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Converter um horário…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>Digite um horário em uma cidade para vê-lo nas outras (%1)</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>Criar um evento começando na próxima meia hora (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>Converter um horário…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>Mostrar o horário atual</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Adicionar ao calendário…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Ocultar painel de conversão</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Mostrar painel de conversão</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>Converter horário de %1</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>Usar o nome original (%1)</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Adicionar cidade</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>Nenhuma cidade</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>Adicione até %Ln cidade para comparar o horário.</numerusform>
+            <numerusform>Adicione até %Ln cidades para comparar seus horários.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>Estilo do relógio</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>Redefinir o Horlune</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>Restaura as cidades e configurações padrão e limpa os horários recentes.</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>Restaurar padrões…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>Restaurar os padrões do Horlune?</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Suas cidades serão substituídas pelas quatro padrão (incluindo os nomes que você deu a elas), os horários recentes serão apagados, e a aparência, o estilo do relógio e o painel de conversão voltarão ao padrão. Os eventos já adicionados ao calendário não serão afetados.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>Nenhum horário recente</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>Os horários que você consulta no Horlune aparecem aqui. Clique em um para mostrá-lo em todos os relógios.</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>Remover todos os horários recentes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>Mostrar nos relógios</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>Adicionar ao calendário…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>Remover do histórico</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Estilo do relógio</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>Mostrar relógios analógicos ou digitais</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>Adicionar cidade</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>&amp;Relógio</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>O Horlune mostra até %Ln cidade</numerusform>
+            <numerusform>O Horlune mostra até %Ln cidades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>Adicionar uma cidade</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>Ocultar painel de conversão</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>Mostrar painel de conversão</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>Ocultar o painel de conversão (%1)</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>Mostrar o painel de conversão (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>Renomear cidade</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>Escolha o nome exibido neste relógio. Deixe em branco para usar “%1”.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Configurações do Horlune</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>Cidades</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>Mostrando o horário atual</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>A cidade cujo horário local você informou</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>Hora anterior</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>Uma hora antes</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>Próxima hora</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>Uma hora depois</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>Primeira (%1)</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>Segunda (%1)</translation>
+    </message>
+</context>
+</TS>

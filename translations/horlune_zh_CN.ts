@@ -1,0 +1,795 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+</context>
+<context>
+    <name>CityClock</name>
+    <message>
+        <source>Entered time</source>
+        <comment>the clock of the reference city</comment>
+        <translation>输入的时间</translation>
+    </message>
+</context>
+<context>
+    <name>ClockStyle</name>
+    <message>
+        <source>Digital</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>指针</translation>
+    </message>
+</context>
+<context>
+    <name>ClockTexts</name>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in hours, as +9 or -5:30</comment>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <comment>converted: a day before</comment>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Same day</source>
+        <comment>converted: on the same day</comment>
+        <translation>同一天</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <comment>converted: a day after</comment>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n days</source>
+        <comment>days ahead</comment>
+        <translation>
+            <numerusform>+%n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%n days</source>
+        <comment>days behind</comment>
+        <translation>
+            <numerusform>-%n天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>EventDraft</name>
+    <message>
+        <source>None</source>
+        <comment>an alert</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>At time of event</source>
+        <comment>an alert</comment>
+        <translation>日程开始时</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <comment>an alert</comment>
+        <translation>提前5分钟</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <comment>an alert</comment>
+        <translation>提前15分钟</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <comment>an alert</comment>
+        <translation>提前30分钟</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <comment>an alert</comment>
+        <translation>提前1小时</translation>
+    </message>
+    <message>
+        <source>1 day before</source>
+        <comment>an alert</comment>
+        <translation>提前1天</translation>
+    </message>
+    <message>
+        <source>Times in other cities:</source>
+        <comment>in an event&apos;s notes</comment>
+        <translation>其他城市的时间：</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TimeZoneCatalog</name>
+    <message>
+        <source>Fixed offset · no daylight saving</source>
+        <translation>固定时差 · 无夏令时</translation>
+    </message>
+    <message>
+        <source>Time zone · e.g. %1</source>
+        <extracomment>%1 a city in the zone</extracomment>
+        <translation>时区 · 例如 %1</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+</context>
+<context>
+    <name>WallClockResolution</name>
+    <message>
+        <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
+        <translation>%2 在 %3 将时钟拨快，%1 并不存在。现显示 %4。</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2 on %3: clocks fall back.</source>
+        <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
+        <translation>%2 在 %3 将时钟拨回，%1 会出现两次。</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::AddToCalendarView</name>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>添加到日历</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>All-day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>The city whose local time the start and end are shown in</source>
+        <translation>开始和结束时间按此城市的当地时间显示</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>The event must end after it starts.</source>
+        <translation>日程的结束时间必须晚于开始时间。</translation>
+    </message>
+    <message>
+        <source>Allow Calendar Access…</source>
+        <translation>允许访问日历…</translation>
+    </message>
+    <message>
+        <source>No editable calendars</source>
+        <translation>没有可编辑的日历</translation>
+    </message>
+    <message>
+        <source>Loading Calendars…</source>
+        <translation>正在载入日历…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune 没有日历的完全访问权限。</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation>打开隐私设置…</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the notes</source>
+        <translation>将各城市的时间添加到备注</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>打开日历</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>无法连接日历存储：%1</translation>
+    </message>
+    <message>
+        <source>Added “%1” to %2</source>
+        <translation>已将“%1”添加到%2</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarAccessDialog</name>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars</source>
+        <translation>允许“Horlune”向你的日历添加日程</translation>
+    </message>
+    <message>
+        <source>Calendar Access</source>
+        <translation>日历访问权限</translation>
+    </message>
+    <message>
+        <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
+        <translation>Horlune 只会添加你在其中创建的日程，并且只添加到你选择的日历。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The calendar store cannot be reached: %1</source>
+        <translation>无法连接日历存储：%1</translation>
+    </message>
+    <message>
+        <source>Allow “Horlune” to add events to your calendars?</source>
+        <translation>允许“Horlune”向你的日历添加日程吗？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarService</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>没有正在运行的日历存储。</translation>
+    </message>
+    <message>
+        <source>Horlune doesn&apos;t have full access to your calendars.</source>
+        <translation>Horlune 没有日历的完全访问权限。</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CalendarStore</name>
+    <message>
+        <source>No calendar store is running.</source>
+        <translation>没有正在运行的日历存储。</translation>
+    </message>
+    <message>
+        <source>The calendar no longer exists.</source>
+        <translation>该日历已不存在。</translation>
+    </message>
+    <message>
+        <source>There is no calendar to add the event to.</source>
+        <translation>没有可添加日程的日历。</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only.</source>
+        <translation>日历“%1”为只读。</translation>
+    </message>
+    <message>
+        <source>The calendar store could not be reached.</source>
+        <translation>无法连接日历存储。</translation>
+    </message>
+    <message>
+        <source>The event could not be added to the calendar.</source>
+        <translation>无法将日程添加到日历。</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitiesSettingsView</name>
+    <message>
+        <source>Add City</source>
+        <translation>添加城市</translation>
+    </message>
+    <message>
+        <source>Remove City</source>
+        <translation>移除城市</translation>
+    </message>
+    <message>
+        <source>Remove the selected city</source>
+        <translation>移除所选城市</translation>
+    </message>
+    <message>
+        <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
+        <translation>拖动可调整顺序。点按名称可重命名；清空则使用原名称。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can show up to %Ln cities</source>
+        <translation>
+            <numerusform>最多可显示 %Ln 个城市</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>添加一个城市</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln cities</source>
+        <extracomment>%1 the cities shown, %Ln the most there can be</extracomment>
+        <translation>
+            <numerusform>%1 / %Ln 个城市</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityPickerView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Choose a City</source>
+        <translation>选择城市</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>请检查拼写或尝试其他搜索。</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
+        <translation>城市、国家或时区（例如 Mountain Time、MST、UTC−7）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CityResultsModel</name>
+    <message>
+        <source>Cities</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Other Places · GeoNames</source>
+        <translation>其他地点 · GeoNames</translation>
+    </message>
+    <message>
+        <source>Searching GeoNames…</source>
+        <translation>正在搜索 GeoNames…</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::CitySettingsRow</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockActionButtons</name>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>添加到日历…</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>Return to the current time (%1)</source>
+        <translation>返回当前时间（%1）</translation>
+    </message>
+    <message>
+        <source>Create a calendar event at the time shown (%1)</source>
+        <translation>在所显示的时间创建日程（%1）</translation>
+    </message>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>换算时间…</translation>
+    </message>
+    <message>
+        <source>Enter a time in one city to see it in the others (%1)</source>
+        <translation>输入一个城市的时间，查看其他城市对应的时间（%1）</translation>
+    </message>
+    <message>
+        <source>Create a calendar event starting at the next half hour (%1)</source>
+        <translation>创建从下一个半点开始的日程（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ClockCommands</name>
+    <message>
+        <source>Convert a Time…</source>
+        <translation>换算时间…</translation>
+    </message>
+    <message>
+        <source>Show Current Time</source>
+        <translation>显示当前时间</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>添加到日历…</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>隐藏换算面板</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>显示换算面板</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::ContentView</name>
+    <message>
+        <source>Convert Time from %1</source>
+        <translation>从%1的时间换算</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Use Original Name (%1)</source>
+        <translation>使用原名称（%1）</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除%1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::EmptyStateView</name>
+    <message>
+        <source>Add City</source>
+        <translation>添加城市</translation>
+    </message>
+    <message>
+        <source>No Cities</source>
+        <translation>没有城市</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add up to %Ln cities to compare their times.</source>
+        <translation>
+            <numerusform>最多可添加 %Ln 个城市来比较时间。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>horlune::GeneralSettingsView</name>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Clock style</source>
+        <translation>时钟样式</translation>
+    </message>
+    <message>
+        <source>Reset Horlune</source>
+        <translation>重置 Horlune</translation>
+    </message>
+    <message>
+        <source>Restores the default cities and settings and clears Recent times.</source>
+        <translation>恢复默认城市和设置，并清除最近查看的时间。</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults…</source>
+        <translation>恢复默认设置…</translation>
+    </message>
+    <message>
+        <source>Reset Horlune to its defaults?</source>
+        <translation>要将 Horlune 恢复为默认设置吗？</translation>
+    </message>
+    <message>
+        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>你的城市将被替换为默认的四个城市（包括你为它们起的名称），最近查看的时间将被清除，外观、时钟样式和换算面板也将恢复默认。已添加到日历的日程不受影响。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::HistoryView</name>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>No Recent Times</source>
+        <translation>没有最近查看的时间</translation>
+    </message>
+    <message>
+        <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
+        <translation>你用 Horlune 查看过的时间会显示在这里。点按一项即可在所有时钟上显示。</translation>
+    </message>
+    <message>
+        <source>Remove all recent times</source>
+        <translation>移除所有最近查看的时间</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Show on Clocks</source>
+        <translation>在时钟上显示</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <translation>添加到日历…</translation>
+    </message>
+    <message>
+        <source>Remove from History</source>
+        <translation>从最近列表中移除</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::MainWindow</name>
+    <message>
+        <source>Analog</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Horlune</source>
+        <translation>Horlune</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>时钟样式</translation>
+    </message>
+    <message>
+        <source>Show analog or digital clocks</source>
+        <translation>显示指针时钟或数字时钟</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>添加城市</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Clock</source>
+        <translation>时钟(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Horlune shows up to %Ln cities</source>
+        <translation>
+            <numerusform>Horlune 最多显示 %Ln 个城市</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a city</source>
+        <translation>添加一个城市</translation>
+    </message>
+    <message>
+        <source>Hide Conversion Pane</source>
+        <translation>隐藏换算面板</translation>
+    </message>
+    <message>
+        <source>Show Conversion Pane</source>
+        <translation>显示换算面板</translation>
+    </message>
+    <message>
+        <source>Hide the Conversion Pane (%1)</source>
+        <translation>隐藏换算面板（%1）</translation>
+    </message>
+    <message>
+        <source>Show the Conversion Pane (%1)</source>
+        <translation>显示换算面板（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::RenameCityDialog</name>
+    <message>
+        <source>Rename City</source>
+        <translation>重命名城市</translation>
+    </message>
+    <message>
+        <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
+        <translation>选择此时钟显示的名称。留空则使用“%1”。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::SettingsView</name>
+    <message>
+        <source>Horlune Settings</source>
+        <translation>Horlune 设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>城市</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::TimeConverterBar</name>
+    <message>
+        <source>Showing the current time</source>
+        <translation>正在显示当前时间</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>The city whose local time you entered</source>
+        <translation>你输入的当地时间所在的城市</translation>
+    </message>
+    <message>
+        <source>Hour Earlier</source>
+        <translation>早1小时</translation>
+    </message>
+    <message>
+        <source>One hour earlier</source>
+        <translation>提早1小时</translation>
+    </message>
+    <message>
+        <source>Hour Later</source>
+        <translation>晚1小时</translation>
+    </message>
+    <message>
+        <source>One hour later</source>
+        <translation>推迟1小时</translation>
+    </message>
+    <message>
+        <source>Occurrence</source>
+        <translation>第几次</translation>
+    </message>
+    <message>
+        <source>First (%1)</source>
+        <translation>第一次（%1）</translation>
+    </message>
+    <message>
+        <source>Second (%1)</source>
+        <translation>第二次（%1）</translation>
+    </message>
+</context>
+</TS>
