@@ -660,6 +660,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -739,6 +746,13 @@
     <message>
         <source>Show the Conversion Pane (%1)</source>
         <translation>إظهار لوحة التحويل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
     </message>
 </context>
 <context>

@@ -640,6 +640,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -715,6 +722,13 @@
     <message>
         <source>Show the Conversion Pane (%1)</source>
         <translation>Den Umrechnungsbereich einblenden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
     </message>
 </context>
 <context>

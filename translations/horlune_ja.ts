@@ -635,6 +635,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -709,6 +716,13 @@
     <message>
         <source>Show the Conversion Pane (%1)</source>
         <translation>変換パネルを表示（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
     </message>
 </context>
 <context>

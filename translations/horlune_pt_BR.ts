@@ -640,6 +640,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>Adicionar cidade</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -715,6 +722,13 @@
     <message>
         <source>Show the Conversion Pane (%1)</source>
         <translation>Mostrar o painel de conversão (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Adicionar cidade</translation>
     </message>
 </context>
 <context>

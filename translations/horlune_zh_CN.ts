@@ -635,6 +635,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>添加城市</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -709,6 +716,13 @@
     <message>
         <source>Show the Conversion Pane (%1)</source>
         <translation>显示换算面板（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>添加城市</translation>
     </message>
 </context>
 <context>
