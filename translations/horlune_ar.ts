@@ -676,6 +676,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -861,6 +868,13 @@
     <message>
         <source>Selected %1</source>
         <translation>المحدد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>إضافة مدينة</translation>
     </message>
 </context>
 <context>

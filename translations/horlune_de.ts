@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -833,6 +840,13 @@
     <message>
         <source>Selected %1</source>
         <translation>Ausgewählt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Stadt hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::KRunnerAdaptor</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
+    </message>
+</context>
+<context>
     <name>horlune::MainWindow</name>
     <message>
         <source>Analog</source>
@@ -826,6 +833,13 @@
     <message>
         <source>Selected %1</source>
         <translation>選択中：%1</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>都市を追加</translation>
     </message>
 </context>
 <context>

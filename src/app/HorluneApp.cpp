@@ -11,9 +11,11 @@
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "search/SearchResultId.h"
 #include "settings/SettingsView.h"
 #include "time/TickSource.h"
 #include "window/ContentView.h"
+#include "window/PlaceTimeView.h"
 
 namespace horlune {
 
@@ -79,6 +81,36 @@ void HorluneApp::presentMainWindow(const QString& activationToken) {
     w.activateWindow();
     // Spent: the programs the app starts later must not inherit it.
     qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+PlaceTimeView* HorluneApp::placeView() const {
+    return placeView_;
+}
+
+void HorluneApp::showSearchResult(const QString& action, const QString& text,
+                                  const QString& activationToken) {
+    const bool adds = action == QLatin1String("add-city");
+    if (!adds && action != QLatin1String("show-search-result")) return;
+    const auto id = SearchResultId::parse(text);
+    if (!id) return;
+    presentMainWindow(activationToken);
+    delete placeView_.data();
+    if (adds) {
+        store_->add(id->place);
+    } else if (id->kind == SearchResultId::Kind::conversion) {
+        // As if typed: every clock shows it, and it goes to Recent at once rather than
+        // after the converter's wait, since the user chose it.
+        const Instant t = id->instant();
+        const Instant now = SystemContext::current().now();
+        window_->content()->conversion().selectHistoryEntry(CheckedTime(t, id->place, now));
+        store_->record(t, id->place, now);
+    } else {
+        placeView_ = new PlaceTimeView(id->place, *store_, *ticks_, window_.get());
+        placeView_->setAttribute(Qt::WA_DeleteOnClose);
+        placeView_->show();
+        placeView_->raise();
+        placeView_->activateWindow();
+    }
 }
 
 void HorluneApp::followDesktop(DesktopSettings& desktop) {

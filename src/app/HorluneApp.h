@@ -15,6 +15,7 @@ class DesktopSettings;
 class GazetteerLookup;
 class InterfacePreferences;
 class MainWindow;
+class PlaceTimeView;
 class PreferencesStore;
 class SettingsView;
 class TickSource;
@@ -44,6 +45,11 @@ public:
     // Shows the main window, un-minimised, raised and active, as a later launch asks; the
     // token is that launch's activation token, if it had one.
     void presentMainWindow(const QString& activationToken = {});
+    // A result the desktop's search showed, chosen there: the action ("show-search-result",
+    // "add-city") and the result's id come from another process and are checked here.
+    void showSearchResult(const QString& action, const QString& id, const QString& activationToken = {});
+    // The open view of a place from the desktop's search, if any.
+    PlaceTimeView* placeView() const;
     // Follows the desktop's light or dark preference and its 12- or 24-hour clock.
     void followDesktop(DesktopSettings& desktop);
 
@@ -58,6 +64,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
     QPointer<SettingsView> settings_;
+    QPointer<PlaceTimeView> placeView_;
 };
 
 }  // namespace horlune

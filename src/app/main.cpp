@@ -39,6 +39,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &horlune::SingleInstance::activated, &horlune, [&](const QVariantMap& data) {
         horlune.presentMainWindow(horlune::SingleInstance::activationToken(data));
     });
+    QObject::connect(&instance, &horlune::SingleInstance::actionActivated, &horlune,
+                     [&](const QString& action, const QVariantList& parameter, const QVariantMap& data) {
+                         if (const auto id = horlune::SingleInstance::stringParameter(parameter))
+                             horlune.showSearchResult(action, *id,
+                                                      horlune::SingleInstance::activationToken(data));
+                     });
     // The icon waits for the first frame: drawn from SVG at every size X11 keeps, it held
     // that frame back by some ten milliseconds.
     QObject::connect(&horlune.mainWindow(), &horlune::MainWindow::firstFrameDrawn, &app, [] {

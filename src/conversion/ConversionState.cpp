@@ -8,6 +8,7 @@
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "time/TimerPendingCall.h"
+#include "time/TypedTime.h"
 
 namespace horlune {
 namespace {
@@ -217,18 +218,7 @@ void ConversionState::addHistoryEntryToCalendar(const CheckedTime& entry) {
 }
 
 std::optional<std::pair<int, int>> ConversionState::parseTypedTime(const QString& text) {
-    if (text.isEmpty() || text.size() > 4) return std::nullopt;
-    int v = 0;
-    for (QChar c : text) {
-        const int d = c.digitValue();
-        if (d < 0) return std::nullopt;
-        v = v * 10 + d;
-    }
-    // One or two digits are an hour; three or four end in the minutes.
-    const int hour = text.size() <= 2 ? v : v / 100;
-    const int minute = text.size() <= 2 ? 0 : v % 100;
-    if (hour > 23 || minute > 59) return std::nullopt;
-    return std::pair(hour, minute);
+    return TypedTime::parseDigits(text);
 }
 
 void ConversionState::setTypedDigits(const QString& digits) {

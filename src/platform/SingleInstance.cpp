@@ -2,6 +2,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 
 namespace horlune {
 namespace {
@@ -87,8 +88,18 @@ void SingleInstance::Open(const QStringList&, const QVariantMap& platformData) {
     Q_EMIT activated(platformData);
 }
 
-void SingleInstance::ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {
-    // No actions are exported.
+void SingleInstance::ActivateAction(const QString& action, const QVariantList& parameter,
+                                    const QVariantMap& platformData) {
+    Q_EMIT actionActivated(action, parameter, platformData);
+}
+
+std::optional<QString> SingleInstance::stringParameter(const QVariantList& parameter) {
+    if (parameter.size() != 1) return std::nullopt;
+    QVariant value = parameter.first();
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    if (value.metaType() != QMetaType::fromType<QString>()) return std::nullopt;
+    return value.toString();
 }
 
 }  // namespace horlune

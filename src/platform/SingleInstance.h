@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 namespace horlune {
 
@@ -39,6 +40,8 @@ public:
     // The token to activate a window with: "activation-token", else "desktop-startup-id"
     // (on Wayland, launchers that set only the latter put the same token there).
     static QString activationToken(const QVariantMap& platformData);
+    // The one string an action was given, or absent (none, more, or another type).
+    static std::optional<QString> stringParameter(const QVariantList& parameter);
 
 public Q_SLOTS:
     // org.freedesktop.Application, on the bus.
@@ -50,6 +53,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A later launch asked this one to come forward.
     void activated(const QVariantMap& platformData);
+    // Another process asked for one of the app's actions (a search result to show): as
+    // outside input, checked by whoever handles it.
+    void actionActivated(const QString& action, const QVariantList& parameter,
+                         const QVariantMap& platformData);
 
 private:
     bool claim();

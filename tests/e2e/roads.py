@@ -16,6 +16,7 @@ from typing import Callable
 from zoneinfo import ZoneInfo
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
@@ -711,6 +712,73 @@ class PlannerRoad(Road):
                     f"{row.name!r} does not read {shown} {shown_period}",
                 )
             self.expect_recorded(app, "New York", t)
+
+class SearchRoad(Road):
+    """The desktop's search, as GNOME Shell calls it over the session bus: the bus starts the
+    real search provider beside the app's binary, and a chosen result opens in the app."""
+
+    PROVIDER = "io.github.horlune.Horlune.SearchProvider"
+    PATH = "/io/github/horlune/Horlune/SearchProvider"
+    SHELL = "org.gnome.Shell.SearchProvider2"
+
+    def setUp(self):
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        services = self.desktop.scratch / "data" / "dbus-1" / "services"
+        services.mkdir(parents=True, exist_ok=True)
+        provider = Path(BINARY).resolve().parent / "horlune-search-provider"
+        (services / f"{self.PROVIDER}.service").write_text(
+            f"[D-BUS Service]\nName={self.PROVIDER}\nExec={provider}\n"
+        )
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ReloadConfig",
+                      None, None, Gio.DBusCallFlags.NONE, 5000, None)
+        self.bus = bus
+
+    def shell(self, method: str, signature: str, args: tuple, reply: str | None):
+        result = self.bus.call_sync(self.PROVIDER, self.PATH, self.SHELL, method, GLib.Variant(signature, args),
+                                    GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 20000, None)
+        return result.unpack()[0] if reply else None
+
+    def search(self, app: App, query: str) -> tuple[str, dict]:
+        # The provider reads the clocks of the profile the app runs on, as on a desktop.
+        self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                           "UpdateActivationEnvironment",
+                           GLib.Variant("(a{ss})", ({"XDG_CONFIG_HOME": str(app.profile.config)},)),
+                           None, Gio.DBusCallFlags.NONE, 5000, None)
+        terms = query.split()
+        ids = self.shell("GetInitialResultSet", "(as)", (terms,), "(as)")
+        self.assertTrue(ids, f"no result for {query!r}")
+        metas = self.shell("GetResultMetas", "(as)", (ids[:1],), "(aa{sv})")
+        self.shell("ActivateResult", "(sasu)", (ids[0], terms, 0), None)
+        return ids[0], metas[0]
+
+    def test_a_conversion_opens_on_every_clock(self):
+        """"9:30 tokyo": every clock shows 9:30 today in Tokyo, and Recent has it."""
+        with self.launch("search conversion", cities=[NEW_YORK, LONDON, TOKYO]) as app:
+            _, meta = self.search(app, "9:30 tokyo")
+            self.assertRegex(meta["name"], r"^9:30 AM \w{3} in Tokyo = ")
+            today = dt.datetime.now(ZoneInfo("Asia/Tokyo")).date()
+            t = self.expect_conversion(app, "Tokyo", 9, 30, {today, today - dt.timedelta(days=1)})
+            self.expect_recorded(app, "Tokyo", t)
+
+    def test_a_place_shows_its_time_and_can_be_added(self):
+        """"sydney" shows Sydney's time; Add City makes it a clock."""
+        with self.launch("search place", cities=[NEW_YORK, LONDON]) as app:
+            _, meta = self.search(app, "sydney")
+            self.assertTrue(meta["name"].startswith("Sydney \u2014 "), meta["name"])
+            view = app.wait_for_window("dialog", "Sydney")
+            time_text, period = clock_text(now(), "Australia/Sydney")
+            earlier, earlier_period = clock_text(now() - dt.timedelta(minutes=1), "Australia/Sydney")
+            self.assertTrue(view.find("label", f"{time_text} {period}") or view.find("label", f"{earlier} {earlier_period}"),
+                            view.outline())
+            self.desktop.screenshot("search place")
+            self.desktop.click(view.find("push button", "Add City"))
+            wait_until("the view to close", lambda: app.window("dialog", "Sydney") is None)
+            wait_until(
+                "Sydney in the preferences file",
+                lambda: "Sydney" in [c["name"] for c in app.profile.preferences().get("cities") or []],
+            )
+            wait_until("a Sydney clock", lambda: "Sydney" in [c.city for c in clocks(app.main_window())],
+                       explain=lambda: describe(app.main_window()))
 
 
 class LanguageRoads(Road):

@@ -1,0 +1,186 @@
+#include "SearchInterpreter.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include "model/Blanks.h"
+#include "model/GazetteerLookup.h"
+#include "model/PlaceSearch.h"
+#include "model/TimeZoneCatalog.h"
+#include "platform/DateFormatter.h"
+#include "platform/GregorianCalendar.h"
+#include "time/ClockTexts.h"
+#include "time/TypedTime.h"
+#include "time/WallClockResolution.h"
+
+namespace horlune {
+namespace {
+
+const QString kSeparator = QStringLiteral(" \u00b7 ");
+
+// "9:30 AM Thu"
+QString timeAndDay(Instant t, const TimeZone& zone, const QString& locale) {
+    return WallClockResolution::noticeTimeText(t, zone, locale) + u' ' +
+           DateFormatter::text(locale, zone, QStringLiteral("EEE"), t);
+}
+
+bool isClock(const City& place, const QList<City>& clocks) {
+    const QString id = place.id();
+    return std::any_of(clocks.begin(), clocks.end(), [&](const City& c) { return c.id() == id; });
+}
+
+// Blanks of any kind as single spaces, so "9:30\u00a0tokyo" reads as typed.
+QString normalized(const QString& query) {
+    QString out;
+    out.reserve(query.size());
+    bool blank = false;
+    for (QChar c : Blanks::trimmed(query)) {
+        if (Blanks::isBlank(c) || c == u'\n' || c == u'\r') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty()) out += u' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::pair<std::pair<int, int>, QString>> SearchInterpreter::splitTimeAndPlace(
+    const QString& query) {
+    const QStringList words = normalized(query).split(u' ', Qt::SkipEmptyParts);
+    // The time is the first word, or the first two when the second is a day period ("9 am").
+    for (qsizetype timeWords = 2; timeWords >= 1; --timeWords) {
+        if (words.size() <= timeWords) continue;
+        const auto time = TypedTime::parse(words.mid(0, timeWords).join(u' '));
+        if (!time) continue;
+        qsizetype first = timeWords;
+        const QString joiner = words[first].toLower();
+        if ((joiner == u"in" || joiner == u"at") && words.size() > first + 1) ++first;
+        return std::pair(*time, words.mid(first).join(u' '));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SearchInterpreter::partHourOffset(const QString& query) {
+    const QString text = PlaceSearch::foldedForSearch(query);
+    if (!text.startsWith(u"utc") && !text.startsWith(u"gmt")) return std::nullopt;
+    if (text.size() < 5 || (text[3] != u'+' && text[3] != u'-')) return std::nullopt;
+    QString digits = text.mid(4);
+    const qsizetype colon = digits.indexOf(u':');
+    if (colon >= 0) {
+        if (colon == 0 || colon > 2 || digits.size() - colon - 1 != 2) return std::nullopt;
+        digits.remove(colon, 1);
+    }
+    if (digits.size() < 3 || digits.size() > 4) return std::nullopt;
+    const auto time = TypedTime::parseDigits(digits);
+    if (!time || time->first > 14 || time->second == 0) return std::nullopt;
+    const int seconds = time->first * 3600 + time->second * 60;
+    return text[3] == u'-' ? -seconds : seconds;
+}
+
+QList<City> SearchInterpreter::findPlaces(const QString& query, const Context& context, qsizetype limit) {
+    QList<City> found =
+        PlaceSearch::searchCities(query, context.hasCatalog ? City::allPlaces() : City::builtInCities());
+    if (!context.hasCatalog) {
+        // Zones wait for the catalog.
+    } else if (const auto offset = partHourOffset(query)) {
+        for (const TimeZoneCatalog::Entry& e : TimeZoneCatalog::zoneEntries()) {
+            if (e.city.timeZone().secondsFromUTC(context.now) == *offset) found.append(e.city);
+        }
+    } else {
+        found += PlaceSearch::searchZones(query, TimeZoneCatalog::zoneEntries());
+    }
+    if (context.places) found += GazetteerLookup::search(*context.places, query);
+    QList<City> out;
+    QSet<QString> seen;
+    for (const City& c : found) {
+        if (out.size() >= limit) break;
+        // Two Springfields share a name and a zone, not a region.
+        const QString key = c.id() + u'|' + c.region;
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        out.append(c);
+    }
+    return out;
+}
+
+QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const Context& context) {
+    if (query.size() > kMaxQueryLength) return {};
+    const QString text = normalized(query);
+    if (text.size() < kMinimumPlaceQuery) return {};
+
+    QList<SearchResultId> out;
+    if (const auto split = splitTimeAndPlace(text)) {
+        const auto& [time, placeQuery] = *split;
+        if (placeQuery.size() < kMinimumPlaceQuery) return {};
+        QSet<QString> zones;
+        for (const City& place : findPlaces(placeQuery, context, kMaxResults)) {
+            // Places of one zone name the same instant: the first stands for them.
+            if (zones.contains(place.timeZoneIdentifier)) continue;
+            zones.insert(place.timeZoneIdentifier);
+            const TimeZone zone = place.timeZone();
+            // Today in that place, at the time asked.
+            const auto [today, choice] = WallClockResolution::wallClock(context.now, zone);
+            const auto wallClock = GregorianCalendar::shared(WallClockResolution::wallClockZone())
+                                       .settingTimeOfDay(today, time.first, time.second, 0);
+            if (!wallClock) continue;
+            SearchResultId id{SearchResultId::Kind::conversion, place, *wallClock, RepeatedTimeChoice::first};
+            out.append(id);
+            if (WallClockResolution::resolve(*wallClock, zone).kind == WallClockResolution::Kind::repeated) {
+                id.choice = RepeatedTimeChoice::second;
+                out.append(id);
+            }
+        }
+        return out.mid(0, kMaxResults);
+    }
+    // A query that starts like a time but names no place is no place either.
+    if (TypedTime::parse(text)) return {};
+    for (const City& place : findPlaces(text, context, kMaxResults))
+        out.append({SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first});
+    return out;
+}
+
+SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, const Context& context) {
+    const City& place = id.place;
+    const TimeZone zone = place.timeZone();
+    const QString& locale = context.locale;
+    Result r;
+    r.id = id.encoded();
+    r.canBeAdded = !isClock(place, context.clockCities);
+    if (id.kind == SearchResultId::Kind::place) {
+        r.name = place.name + QStringLiteral(" \u2014 ") + timeAndDay(context.now, zone, locale);
+        QStringList lines{ClockTexts::dayOffsetText(context.now, zone, context.userZone, false)};
+        if (!place.region.isEmpty()) lines.append(place.region);
+        r.description = lines.join(kSeparator);
+        r.clipboardText = r.name + kSeparator + lines.first();
+        return r;
+    }
+
+    const Instant t = id.instant();
+    r.name = timeAndDay(t, zone, locale) + QStringLiteral(" in ") + place.name + QStringLiteral(" = ") +
+             timeAndDay(t, context.userZone, locale) + QStringLiteral(" here");
+    QStringList lines;
+    const WallClockResolution resolution = WallClockResolution::resolve(id.wallClock, zone);
+    if (auto notice = resolution.notice(id.wallClock, place, locale)) {
+        if (resolution.kind == WallClockResolution::Kind::repeated) {
+            const QString abbreviation = zone.abbreviation(t, locale).value_or(QString());
+            *notice += (id.choice == RepeatedTimeChoice::first ? QStringLiteral(" First")
+                                                               : QStringLiteral(" Second")) +
+                       (abbreviation.isEmpty() ? QString() : QStringLiteral(" (") + abbreviation + u')') +
+                       u'.';
+        }
+        lines.append(*notice);
+    }
+    QStringList clocks;
+    for (const City& c : context.clockCities)
+        clocks.append(c.displayName() + u' ' + timeAndDay(t, c.timeZone(), locale));
+    if (!clocks.isEmpty()) lines.append(clocks.join(kSeparator));
+    r.description = lines.join(u' ');
+    r.clipboardText = r.name;
+    return r;
+}
+
+}  // namespace horlune

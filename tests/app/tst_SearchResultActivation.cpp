@@ -1,0 +1,121 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/HorluneApp.h"
+#include "app/MainWindow.h"
+#include "model/ClockStore.h"
+#include "search/SearchResultId.h"
+#include "support/BuiltInCities.h"
+#include "support/PinnedSystemContext.h"
+#include "support/Screenshot.h"
+#include "support/TempPreferences.h"
+#include "window/ContentView.h"
+#include "window/PlaceTimeView.h"
+
+using namespace horlune;
+
+namespace {
+
+const City kSydney(u"Sydney"_qs, u"Australia"_qs, u"Australia/Sydney"_qs);
+
+}  // namespace
+
+// A result chosen in the desktop's search, as the app receives it from the provider: the
+// action and the result's id.
+class SearchResultActivationTest : public QObject {
+    Q_OBJECT
+
+    test::PinnedSystemContext* context = nullptr;
+    std::unique_ptr<test::TempPreferences> prefs;
+    std::unique_ptr<HorluneApp> app;
+
+    ContentView& content() { return *app->mainWindow().content(); }
+    QString show(const SearchResultId& id, const QString& action = u"show-search-result"_qs) {
+        const QString text = id.encoded();
+        app->showSearchResult(action, text);
+        return text;
+    }
+
+private Q_SLOTS:
+    void init() {
+        // Wednesday 2025-06-11, 14:20 in New York.
+        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs);
+        prefs = std::make_unique<test::TempPreferences>();
+        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({test::builtIn(u"New York"_qs),
+                                                                         test::builtIn(u"London"_qs)}));
+        app = std::make_unique<HorluneApp>(*prefs->store);
+    }
+    void cleanup() {
+        app.reset();
+        prefs.reset();
+        delete context;
+    }
+
+    void aConversionShowsOnEveryClockAndGoesToRecent() {
+        // 9:30 in Sydney on Thursday the 12th: 23:30 UTC on the 11th.
+        const Instant wallClock = test::utc(2025, 6, 12, 9, 30);
+        show({SearchResultId::Kind::conversion, kSydney, wallClock, RepeatedTimeChoice::first});
+        QVERIFY(app->mainWindow().isVisible());
+        QVERIFY(content().conversion().isConverting());
+        QCOMPARE(content().conversion().displayedInstant(), test::utc(2025, 6, 11, 23, 30));
+        QCOMPARE(content().clocks().size(), 2);
+        for (const CityClock& c : content().clocks()) QCOMPARE(c.date, test::utc(2025, 6, 11, 23, 30));
+        QCOMPARE(app->store().history().size(), 1);
+        QCOMPARE(app->store().history().first().city, kSydney);
+        QCOMPARE(app->store().history().first().date, test::utc(2025, 6, 11, 23, 30));
+        // Nothing added, and the converter's own wait writes no second entry.
+        QCOMPARE(app->store().cities().size(), 2);
+        QTest::qWait(1800);
+        QCOMPARE(app->store().history().size(), 1);
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), u"search-conversion"_qs));
+    }
+
+    void aPlaceShowsItsTimeAndOffersToAddIt() {
+        show({SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first});
+        PlaceTimeView* view = app->placeView();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->texts(), (QStringList{u"4:20 AM"_qs, u"Thu, Jun 12"_qs, u"Tomorrow, +14HRS"_qs}));
+        QVERIFY(view->addButton()->isVisible());
+        QCOMPARE(app->store().cities().size(), 2);
+        QVERIFY(test::saveScreenshot(view, u"search-place"_qs));
+        QTest::mouseClick(view->addButton(), Qt::LeftButton);
+        QCOMPARE(app->store().cities().size(), 3);
+        QCOMPARE(app->store().cities().last().id(), kSydney.id());
+        QTRY_VERIFY(!app->placeView());
+        QVERIFY(!content().conversion().isConverting());
+    }
+
+    void aPlaceThatIsAClockOffersNothingToAdd() {
+        show({SearchResultId::Kind::place, test::builtIn(u"London"_qs), 0, RepeatedTimeChoice::first});
+        QVERIFY(app->placeView());
+        QVERIFY(!app->placeView()->addButton()->isVisibleTo(app->placeView()));
+    }
+
+    void addCityAddsThePlace() {
+        show({SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first}, u"add-city"_qs);
+        QCOMPARE(app->store().cities().last().id(), kSydney.id());
+        QVERIFY(!app->placeView());
+    }
+
+    void anythingElseDoesNothing() {
+        const QString good =
+            SearchResultId{SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first}.encoded();
+        const std::pair<QString, QString> calls[] = {
+            {u"show-search-result"_qs, u"../../etc/passwd"_qs},
+            {u"show-search-result"_qs, good + u"/x"_qs},
+            {u"show-search-result"_qs, QString()},
+            {u"remove-city"_qs, good},
+            {QString(), good},
+        };
+        for (const auto& [action, id] : calls) app->showSearchResult(action, id);
+        QVERIFY(!app->mainWindow().isVisible());
+        QVERIFY(!app->placeView());
+        QCOMPARE(app->store().cities().size(), 2);
+        QVERIFY(app->store().history().isEmpty());
+    }
+};
+
+QTEST_MAIN(SearchResultActivationTest)
+#include "tst_SearchResultActivation.moc"
