@@ -713,6 +713,7 @@ class PlannerRoad(Road):
                 )
             self.expect_recorded(app, "New York", t)
 
+
 class SearchRoad(Road):
     """The desktop's search, as GNOME Shell calls it over the session bus: the bus starts the
     real search provider beside the app's binary, and a chosen result opens in the app."""
