@@ -147,6 +147,19 @@
     </message>
 </context>
 <context>
+    <name>SearchInterpreter</name>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a place and its time: Tokyo — 2:11 PM Thu</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 = %3 here</source>
+        <comment>9:30 AM Thu in Tokyo = 8:30 PM Wed here</comment>
+        <translation>%1 en %2 = %3 aquí</translation>
+    </message>
+</context>
+<context>
     <name>TimeZoneCatalog</name>
     <message>
         <source>Fixed offset · no daylight saving</source>
@@ -749,6 +762,13 @@
     </message>
 </context>
 <context>
+    <name>horlune::PlaceTimeView</name>
+    <message>
+        <source>Add City</source>
+        <translation>Añadir ciudad</translation>
+    </message>
+</context>
+<context>
     <name>horlune::PlannerRow</name>
     <message>
         <source>%1, %2 %3</source>
@@ -840,13 +860,6 @@
     <message>
         <source>Selected %1</source>
         <translation>Seleccionado: %1</translation>
-    </message>
-</context>
-<context>
-    <name>horlune::PlaceTimeView</name>
-    <message>
-        <source>Add City</source>
-        <translation>Añadir ciudad</translation>
     </message>
 </context>
 <context>

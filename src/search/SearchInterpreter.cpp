@@ -1,5 +1,6 @@
 #include "SearchInterpreter.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -151,7 +152,9 @@ SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, 
     r.id = id.encoded();
     r.canBeAdded = !isClock(place, context.clockCities);
     if (id.kind == SearchResultId::Kind::place) {
-        r.name = place.name + QStringLiteral(" \u2014 ") + timeAndDay(context.now, zone, locale);
+        r.name = QCoreApplication::translate("SearchInterpreter", "%1 \u2014 %2",
+                                             "a place and its time: Tokyo \u2014 2:11 PM Thu")
+                     .arg(place.name, timeAndDay(context.now, zone, locale));
         QStringList lines{ClockTexts::dayOffsetText(context.now, zone, context.userZone, false)};
         if (!place.region.isEmpty()) lines.append(place.region);
         r.description = lines.join(kSeparator);
@@ -160,16 +163,20 @@ SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, 
     }
 
     const Instant t = id.instant();
-    r.name = timeAndDay(t, zone, locale) + QStringLiteral(" in ") + place.name + QStringLiteral(" = ") +
-             timeAndDay(t, context.userZone, locale) + QStringLiteral(" here");
+    r.name = QCoreApplication::translate("SearchInterpreter", "%1 in %2 = %3 here",
+                                         "9:30 AM Thu in Tokyo = 8:30 PM Wed here")
+                 .arg(timeAndDay(t, zone, locale), place.name, timeAndDay(t, context.userZone, locale));
     QStringList lines;
     const WallClockResolution resolution = WallClockResolution::resolve(id.wallClock, zone);
     if (auto notice = resolution.notice(id.wallClock, place, locale)) {
         if (resolution.kind == WallClockResolution::Kind::repeated) {
-            const QString abbreviation = zone.abbreviation(t, locale).value_or(QString());
-            *notice += (id.choice == RepeatedTimeChoice::first ? QStringLiteral(" First")
-                                                               : QStringLiteral(" Second")) +
-                       (abbreviation.isEmpty() ? QString() : QStringLiteral(" (") + abbreviation + u')') +
+            const QString abbreviation = zone.abbreviation(t, locale).value_or(zone.identifier());
+            // The converter's own words for the two readings.
+            *notice += u' ' +
+                       (id.choice == RepeatedTimeChoice::first
+                            ? QCoreApplication::translate("horlune::TimeConverterBar", "First (%1)")
+                            : QCoreApplication::translate("horlune::TimeConverterBar", "Second (%1)"))
+                           .arg(abbreviation) +
                        u'.';
         }
         lines.append(*notice);

@@ -88,7 +88,17 @@ Found krunnerMatch(const QString& query, QStringList* actions = nullptr) {
     return found;
 }
 
+void stopProvider() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus->isServiceRegistered(kService)) return;
+    const uint pid = bus->servicePid(kService);
+    QProcess::execute(u"kill"_qs, {QString::number(pid)});
+    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(kService), 5000);
+}
+
+// A provider still running from an earlier test, even a failed one, gives way to this one.
 void writeServiceFile(const QString& name, const QString& exec) {
+    stopProvider();
     const QString dir =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/dbus-1/services"_qs;
     QDir().mkpath(dir);
@@ -98,14 +108,6 @@ void writeServiceFile(const QString& name, const QString& exec) {
     f.close();
     // The bus reads its service folders again.
     QDBusConnection::sessionBus().interface()->call(u"ReloadConfig"_qs);
-}
-
-void stopProvider() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus->isServiceRegistered(kService)) return;
-    const uint pid = bus->servicePid(kService);
-    QProcess::execute(u"kill"_qs, {QString::number(pid)});
-    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(kService), 5000);
 }
 
 }  // namespace
@@ -150,6 +152,15 @@ private Q_SLOTS:
         QTRY_VERIFY(twelve.match(krunnerMatch(u"tokyo"_qs).names.value(0)).hasMatch());
         portal.changeClockFormat(u"24h"_qs);
         QTRY_VERIFY(twentyFour.match(krunnerMatch(u"tokyo"_qs).names.value(0)).hasMatch());
+        stopProvider();
+    }
+
+    // The answers are in the user's language, as the app's are.
+    void theRealProviderSpeaksTheUsersLanguage() {
+        writeServiceFile(kService, u"/usr/bin/env LANGUAGE=de LANG=de_DE.UTF-8 "_qs +
+                                       QStringLiteral(HORLUNE_SEARCH_PROVIDER));
+        const QString name = gnomeSearch(u"9:30 tokyo"_qs).names.value(0);
+        QVERIFY2(name.contains(u" in "_qs) && name.endsWith(u" hier"_qs), qPrintable(name));
         stopProvider();
     }
 
