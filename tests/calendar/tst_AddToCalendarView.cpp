@@ -281,7 +281,7 @@ private Q_SLOTS:
     }
 
     void theButtonsStayOnAShortScreen() {
-        // The offscreen screen is 600 px tall: less than the form would like.
+        // Whatever the form would like, the sheet with its title bar fits the screen's height.
         auto view = open(tokyoMorning());
         for (int pass = 0; pass < 4; ++pass)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
