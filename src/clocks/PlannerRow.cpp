@@ -257,9 +257,15 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect exposed = event->rect();
     const qreal dpr = strip_.devicePixelRatio();
-    p.drawPixmap(exposed, strip_,
-                 QRectF(exposed.x() * dpr, exposed.y() * dpr, exposed.width() * dpr, exposed.height() * dpr)
-                     .toAlignedRect());
+    // A rectangle at a time: under a clip of one rectangle the raster engine copies the cache,
+    // where a clip of several (a minute's time and line) has it blend through its thread pool
+    // when scaled.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawPixmap(r, strip_,
+                     QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
+    }
+    p.setClipping(false);
     // The name column is left alone when only the strip is exposed (the minute's line, a
     // drag step).
     if (exposed.left() < nameWidth(width())) paintName(p);
