@@ -170,6 +170,39 @@ class Road(unittest.TestCase):
         time_text, period = clock_text(t, ZONES[reference])
         return plain(field.text or "") == f"{local.month}/{local.day}/{local.year} {time_text} {period}"
 
+    def add_to_calendar(self, app: App, t: dt.datetime) -> dict:
+        """In the open Add to Calendar sheet, with access allowed: Add, the confirmation, Done.
+        Returns the event the store then holds at `t`."""
+        def sheet():
+            return app.window("dialog", "Add to Calendar")
+
+        def enabled(e):
+            return "enabled" in e.states
+
+        def confirmation(e):
+            return e.name.startswith("Added \u201c") and e.name.endswith("\u201d to Personal")
+
+        add = wait_until(
+            "an enabled Add to Calendar button",
+            lambda: (s := sheet()) and s.find("push button", "Add to Calendar", where=enabled),
+        )
+        self.desktop.click(add)
+        wait_until(
+            "the confirmation",
+            lambda: (s := sheet()) and s.find("label", where=confirmation),
+            timeout=15,
+            explain=lambda: (s := sheet()) and s.outline(),
+        )
+        event = wait_until(
+            f"an event at {t.isoformat()} in the calendar store's files",
+            lambda: next((e for e in stored_events(self.desktop.scratch / "data") if e.get("start") == t), None),
+            timeout=30,
+            explain=lambda: stored_events(self.desktop.scratch / "data"),
+        )
+        self.desktop.click(sheet().find("push button", "Done"))
+        wait_until("the sheet to close", lambda: sheet() is None)
+        return event
+
     def expect_recorded(self, app: App, reference: str, t: dt.datetime, typed: str = "") -> None:
         """The shown time becomes the newest Recent entry, in the file and in the pane, and
         none of the times the typed digits passed through does."""
@@ -448,32 +481,7 @@ class CalendarRoad(Road):
                     f"the calendar row went through: {seen}",
                 )
 
-            def sheet():
-                return app.window("dialog", "Add to Calendar")
-
-            def enabled(e):
-                return "enabled" in e.states
-
-            def confirmation(e):
-                return e.name.startswith("Added \u201c") and e.name.endswith("\u201d to Personal")
-
-            add = wait_until(
-                "an enabled Add to Calendar button",
-                lambda: (s := sheet()) and s.find("push button", "Add to Calendar", where=enabled),
-            )
-            self.desktop.click(add)
-            wait_until(
-                "the confirmation",
-                lambda: (s := sheet()) and s.find("label", where=confirmation),
-                timeout=15,
-                explain=lambda: (s := sheet()) and s.outline(),
-            )
-            event = wait_until(
-                f"an event at {t.isoformat()} in the calendar store's files",
-                lambda: next((e for e in stored_events(self.desktop.scratch / "data") if e.get("start") == t), None),
-                timeout=30,
-                explain=lambda: stored_events(self.desktop.scratch / "data"),
-            )
+            event = self.add_to_calendar(app, t)
             notes = event.get("DESCRIPTION", "")
             self.assertIn("Times in other cities:\n", notes, f"the stored event: {event}")
             block = notes.split("Times in other cities:\n", 1)[1].splitlines()
@@ -482,8 +490,6 @@ class CalendarRoad(Road):
                 line = next((l for l in block if l.startswith(f"{name}: ")), None)
                 self.assertIsNotNone(line, f"no {name} line in the notes: {notes!r}")
                 self.assertIn(time_text, plain(line), f"{name}'s line does not start at {time_text} {period}")
-            self.desktop.click(sheet().find("push button", "Done"))
-            wait_until("the sheet to close", lambda: sheet() is None)
 
     def calendar_row(self, app: App) -> dict[str, object]:
         """The live objects of the sheet's calendar row, hidden ones too: the access button, the
@@ -550,7 +556,7 @@ class CalendarRoad(Road):
 
 def stored_events(data_home: Path) -> list[dict]:
     """The events in the calendar store's iCalendar files, each property by name (lines
-    unfolded, text unescaped), with "start" as an aware datetime."""
+    unfolded, text unescaped), with "start" and "end" as aware datetimes."""
     events = []
     for path in sorted(data_home.glob("evolution/calendar/**/*.ics")):
         try:
@@ -574,8 +580,8 @@ def stored_events(data_home: Path) -> list[dict]:
                 name, *params = head.split(";")
                 value = value.replace("\\n", "\n").replace("\\N", "\n").replace("\\,", ",").replace("\\;", ";")
                 event[name] = value.replace("\\\\", "\\")
-                if name == "DTSTART":
-                    event["start"] = ical_time(value, params)
+                if name in ("DTSTART", "DTEND"):
+                    event["start" if name == "DTSTART" else "end"] = ical_time(value, params)
     return events
 
 
@@ -672,10 +678,11 @@ class PlannerRoad(Road):
         found = window.find_all(where=lambda e: bool(self.ROW.match(plain(e.name))))
         return sorted(found, key=lambda e: e.extents()[1])
 
-    def test_a_clicked_hour_reaches_recent(self):
+    def test_a_clicked_hour_converts_and_books(self):
         """A click on an hour of the planner's strip converts that hour of the reference city's
         day: the converter bar and every row show it, and after the usual wait it is the newest
-        Recent entry, in the pane and in the preferences file."""
+        Recent entry, in the pane and in the preferences file. Shift+Right makes it two hours,
+        and Add to Calendar books them."""
         with self.launch("planner", cities=[NEW_YORK, LONDON, TOKYO], clockStyle="planner") as app:
             rows = wait_until(
                 "the planner's three rows",
@@ -712,6 +719,18 @@ class PlannerRoad(Road):
                     f"{row.name!r} does not read {shown} {shown_period}",
                 )
             self.expect_recorded(app, "New York", t)
+
+            # A two-hour meeting from there, booked: the event starts and ends with the selection.
+            self.desktop.key("shift+Right")
+            self.desktop.key("shift+ctrl+e")
+            question = wait_until(
+                "the calendar access question",
+                lambda: next((w for w in app.windows() if w.name == "Calendar Access"), None),
+            )
+            self.desktop.click(question.find("push button", "Allow"))
+            app.wait_for_window("dialog", "Add to Calendar")
+            event = self.add_to_calendar(app, t)
+            self.assertEqual(event.get("end"), t + dt.timedelta(hours=2), f"the stored event: {event}")
 
 
 class SearchRoad(Road):
