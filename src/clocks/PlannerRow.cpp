@@ -307,15 +307,18 @@ void PlannerRow::paintName(QPainter& p) {
     const int textWidth = nameWidth(width()) - 16;
     if (textWidth != linesWidth_) nameLineValid_ = whenLineValid_ = false;
     linesWidth_ = textWidth;
-    const auto layOut = [textWidth](QStaticText& line, const QFontMetrics& metrics, const QFont& font,
-                                    const QString& text) {
+    // Laid out for the scale it is drawn at, or drawing lays it out again.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const QTransform scale = QTransform::fromScale(dpr, dpr);
+    const auto layOut = [textWidth, &scale](QStaticText& line, const QFontMetrics& metrics, const QFont& font,
+                                            const QString& text) {
         line.setTextFormat(Qt::PlainText);
         line.setText(text);
-        line.prepare(QTransform(), font);
+        line.prepare(scale, font);
         // Shaped once more only when it has to be cut.
         if (line.size().width() <= textWidth) return;
         line.setText(metrics.elidedText(text, Qt::ElideRight, textWidth));
-        line.prepare(QTransform(), font);
+        line.prepare(scale, font);
     };
     if (!nameLineValid_) layOut(nameLine_, nameMetrics, nameFont, clock_.displayName());
     if (!whenLineValid_) layOut(whenLine_, whenMetrics, whenFont, when_);
