@@ -1,7 +1,7 @@
 // Writes the preferences of a throw-away profile through the app's own stores, so the file is
 // exactly what the app reads at start (bench/idle-bench.sh seeds its runs with it):
 //
-//   horlune_seed_profile [--returning] FILE analog|digital CITY...
+//   horlune_seed_profile [--returning] FILE analog|digital|planner CITY...
 //
 // CITY is a name of the built-in catalog ("New York", "São Paulo"). --returning seeds the
 // profile of someone who has used the app for a while: a full Recent list, checked in those
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (returning) args.removeAt(1);
     const auto style = args.size() > 2 ? ClockStyle::fromStoredText(args[2]) : std::nullopt;
     if (args.size() < 4 || !style) {
-        std::fprintf(stderr, "usage: horlune_seed_profile [--returning] FILE analog|digital CITY...\n");
+        std::fprintf(stderr, "usage: horlune_seed_profile [--returning] FILE analog|digital|planner CITY...\n");
         return 2;
     }
     QList<City> cities;

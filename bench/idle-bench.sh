@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the app costs while it just shows the time, beside GNOME Clocks showing the same eight
 # cities: CPU and context switches per second over a minute of idling with 8 analog clocks
-# (second hands) and with 8 digital clocks, frames drawn per minute, the time from exec to
+# (second hands), with 8 digital clocks and with the planner's 8 rows, frames drawn per minute, the time from exec to
 # the first mapped window and to the first drawing into it, resident memory and the shared
 # objects mapped. The start of a bare Qt 6 Widgets window with 8 analog faces is timed in the
 # same run, for scale: on a shared machine start times move by tens of milliseconds from one
@@ -109,10 +109,10 @@ reap_leftovers() {
     done
 }
 
-# The command line of an app: horlune-analog, horlune-digital (a first start's profile),
-# horlune-returning (a returning user's, analog clocks), clocks, reference (a bare Qt 6 Widgets
-# window with 8 analog faces, its unchanging parts cached) or empty (a blank Qt window of the
-# app's default size).
+# The command line of an app: horlune-analog, horlune-digital, horlune-planner (a first start's
+# profile in each style), horlune-returning (a returning user's, analog clocks), clocks,
+# reference (a bare Qt 6 Widgets window with 8 analog faces, its unchanging parts cached) or
+# empty (a blank Qt window of the app's default size).
 app_cmd() {
     case $1 in
         horlune-*) echo "$APP" ;;
@@ -128,6 +128,7 @@ seed() {
     case $1 in
         horlune-analog) "$SEED" "$conf" analog "${CITIES[@]}" ;;
         horlune-digital) "$SEED" "$conf" digital "${CITIES[@]}" ;;
+        horlune-planner) "$SEED" "$conf" planner "${CITIES[@]}" ;;
         horlune-returning) "$SEED" --returning "$conf" analog "${CITIES[@]}" ;;
         clocks | reference | empty) ;;
     esac
@@ -234,7 +235,7 @@ starts() {
 }
 
 PARTS=${IDLE_PARTS:-idle starts}
-APPS=(horlune-analog horlune-digital horlune-returning)
+APPS=(horlune-analog horlune-digital horlune-planner horlune-returning)
 [[ ${NO_PEER:-0} == 1 ]] || APPS+=(clocks)
 [[ " $PARTS " == *" idle "* ]] || APPS=()
 for name in "${APPS[@]}"; do

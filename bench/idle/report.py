@@ -100,6 +100,7 @@ def behind(run):
 
 
 fresh_a, fresh_d, returning, peer = (idle(n) for n in ("horlune-analog", "horlune-digital", "horlune-returning", "clocks"))
+fresh_p = idle("horlune-planner")
 s_fresh, s_returning = starts("horlune-analog"), starts("horlune-returning")
 s_peer, s_ref, s_empty = starts("clocks"), starts("reference"), starts("empty")
 ref_draw = median_draw(s_ref)
@@ -112,6 +113,14 @@ rows = [
      cell(returning, "cpu", "ms/s", 3, 2.0), "(no analog clocks)", "<= 2 ms/s"),
     ("idle CPU, 8 digital clocks", cell(fresh_d, "cpu", "ms/s", 3, 0.1), "", cell(peer, "cpu", "ms/s", 3),
      "<= 0.1 ms/s"),
+    # The planner ticks by the minute as the digital list does, and must cost no more.
+    ("idle CPU, planner with 8 rows", cell(fresh_p, "cpu", "ms/s", 3, get(fresh_d, "cpu")), "", "",
+     "<= 8 digital clocks'"),
+    ("context switches, planner with 8 rows", cell(fresh_p, "ctx", "/s", 2), "", "", ""),
+    ("frames drawn, planner with 8 rows", cell(fresh_p, "frames", "/min", 1), "", "", ""),
+    ("X server CPU for it, planner with 8 rows", cell(fresh_p, "xcpu", "ms/s", 3), "", "", ""),
+    ("resident memory after start, planner with 8 rows", cell(fresh_p, "rss", "MiB", 1, 45.0), "", "",
+     "<= 45 MiB"),
     ("context switches, 8 analog clocks", cell(fresh_a, "ctx", "/s", 2), cell(returning, "ctx", "/s", 2), "", ""),
     ("context switches, 8 digital clocks", cell(fresh_d, "ctx", "/s", 2), "", cell(peer, "ctx", "/s", 2), ""),
     ("frames drawn, 8 analog clocks", cell(fresh_a, "frames", "/min", 1), cell(returning, "frames", "/min", 1),
