@@ -45,6 +45,10 @@ qreal PlannerRow::xOf(const QRectF& strip, const PlannerDay& day, Instant t) {
     return strip.left() + strip.width() * std::clamp((t - day.start()) / length, 0.0, 1.0);
 }
 
+qreal PlannerRow::nowLineX(const QRectF& strip, const PlannerDay& day, Instant t, qreal dpr) {
+    return std::round(xOf(strip, day, t) * dpr) / dpr;
+}
+
 QColor PlannerRow::shadeColor(WorkingTime::Shade shade, bool dark) {
     switch (shade) {
         case WorkingTime::Shade::working:
@@ -72,8 +76,14 @@ void PlannerRow::setClock(const CityClock& clock) {
         clock.displayName() == clock_.displayName() && clock.isReference == clock_.isReference;
     if (!sameName) nameLineValid_ = false;
     clock_ = clock;
+    const QString when = when_;
     updateTexts();
-    update(sameName ? whenRect() : QRect(0, 0, nameWidth(width()), height()));
+    // A clock set again within its minute (the wall clock was set, a tick came early) shows
+    // the same text: nothing to repaint.
+    if (!sameName)
+        update(QRect(0, 0, nameWidth(width()), height()));
+    else if (when_ != when)
+        update(whenRect());
 }
 
 QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
@@ -96,26 +106,17 @@ QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
 }
 
 void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now) {
-    if (selection == selection_ && now == now_) return;
+    // The current time's line is repainted by the planner, one band through all rows.
+    now_ = now;
+    if (selection == selection_) return;
     if (!day_) {
         selection_ = selection;
-        now_ = now;
         return update();
     }
     const QRectF strip = stripRect(rect());
     const int top = int(strip.top()), bottom = int(std::ceil(strip.bottom())) + 1;
-    QRegion changed = spanChange(strip, *day_, selection_, selection, top, bottom, 3);
-    if (now != now_) {
-        // The current time's line, where it was and where it goes.
-        const auto line = [&](Instant t) {
-            return spanChange(strip, *day_, std::nullopt, PlannerDay::Cell{t, t}, top, bottom, 3);
-        };
-        if (now_) changed += line(*now_);
-        if (now) changed += line(*now);
-    }
+    update(spanChange(strip, *day_, selection_, selection, top, bottom, 3));
     selection_ = selection;
-    now_ = now;
-    update(changed);
 }
 
 std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
@@ -285,7 +286,7 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
         p.drawLine(QPointF(x1, strip.top()), QPointF(x1, strip.bottom()));
     }
     if (now_) {
-        const qreal x = xOf(strip, *day_, *now_);
+        const qreal x = nowLineX(strip, *day_, *now_, p.device()->devicePixelRatioF());
         p.setPen(QPen(QColor(0xe5, 0x3e, 0x3e), 1.5));
         p.drawLine(QPointF(x, strip.top()), QPointF(x, strip.bottom()));
     }

@@ -33,7 +33,8 @@ public:
 
     void setDay(std::shared_ptr<const PlannerDay> day, int index);
     void setClock(const CityClock& clock);
-    // The selected span and the current time, where they fall on the day.
+    // The selected span and the current time, where they fall on the day. The row repaints the
+    // span's change; the planner repaints the current time's line across all its rows.
     void setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now);
 
     const CityClock& clock() const { return clock_; }
@@ -41,6 +42,9 @@ public:
     // The strip's extent in the row; the same in every row of a planner.
     static QRectF stripRect(const QRect& row);
     static qreal xOf(const QRectF& strip, const PlannerDay& day, Instant t);
+    // The current time's line sits on a device pixel, so it moves when a pixel's worth of the
+    // day has passed rather than on every tick.
+    static qreal nowLineX(const QRectF& strip, const PlannerDay& day, Instant t, qreal dpr);
     // The columns, from top to bottom, where a span drawn over the strip changes from before
     // to after: between the starts and between the ends, margin wider for the edges drawn
     // there. A drag step gives one cell's width, not the whole selection.

@@ -120,16 +120,31 @@ void PlannerView::setState(const State& state) {
     // Between the rows only the selection's band changes, unless the day did.
     const std::optional<PlannerDay::Cell> before = drawnSelection_;
     drawnSelection_ = marked;
+    const std::optional<Instant> now = today ? std::optional(state.now) : std::nullopt;
     for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
         rows_[i]->setClock(state.clocks[i]);
-        rows_[i]->setMarks(marked, today ? std::optional(state.now) : std::nullopt);
+        rows_[i]->setMarks(marked, now);
     }
     // A minute's tick in live mode leaves the header as it is.
     if (dayChanged || !sameReference || !sameSelection) refreshTexts();
+    const QRectF strip = stripRect();
+    const std::optional<qreal> lineBefore = drawnNowX_;
+    drawnNowX_ =
+        now ? std::optional(PlannerRow::nowLineX(strip, *day_, *now, devicePixelRatioF())) : std::nullopt;
     if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
-    // The band and its focus frame run through the gaps between the rows.
+    // The band and its focus frame run through the gaps between the rows, and so does the
+    // current time's line: one tall rectangle for the screen, not one per row.
     const QRect area = rowsArea();
-    update(PlannerRow::spanChange(stripRect(), *day_, before, marked, area.top() - 8, area.bottom() + 8, 5));
+    QRegion changed =
+        PlannerRow::spanChange(strip, *day_, before, marked, area.top() - 8, area.bottom() + 8, 5);
+    if (lineBefore != drawnNowX_) {
+        const auto line = [&](qreal x) {
+            return QRectF(x, area.top(), 0, area.height() + 1).toAlignedRect().adjusted(-3, 0, 3, 0);
+        };
+        if (lineBefore) changed += line(*lineBefore);
+        if (drawnNowX_) changed += line(*drawnNowX_);
+    }
+    update(changed);
 }
 
 void PlannerView::rebuildRows(const QList<CityClock>& clocks) {

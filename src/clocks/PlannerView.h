@@ -107,6 +107,8 @@ private:
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;
     std::optional<PlannerDay::Cell> drawnSelection_;
+    // Where the current time's line was last drawn.
+    std::optional<qreal> drawnNowX_;
 };
 
 }  // namespace horlune

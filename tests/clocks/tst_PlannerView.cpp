@@ -18,6 +18,7 @@
 #include "model/InterfacePreferences.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/BuiltInCities.h"
+#include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -258,6 +259,30 @@ private Q_SLOTS:
         QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 03:21 Thursday, night"_qs);
         QTest::qWait(50);
         QVERIFY(p.rows()[1]->stripDrawCount() > drawn);
+    }
+
+    // A refresh within the minute (the wall clock was set, a tick came early) paints nothing;
+    // the next minute repaints each row's time, and the line only once it has moved a pixel.
+    void refreshWithinTheMinutePaintsNothing() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        test::PaintCounter::drawPending();
+        test::PaintCounter paints(&p);
+        const auto lineX = [&] {
+            return PlannerRow::nowLineX(p.stripRect(), *p.day(), context->now_, p.devicePixelRatioF());
+        };
+        const qreal x = lineX();
+        context->now_ += 5;
+        QCOMPARE(lineX(), x);  // the fixture: still on the same pixel
+        app->ticks().refresh();
+        test::PaintCounter::drawPending();
+        QVERIFY2(paints.total() == 0, qPrintable(paints.painted().join(u", "_qs)));
+
+        context->now_ += 60;
+        app->ticks().refresh();
+        test::PaintCounter::drawPending();
+        QCOMPARE(paints.of(p.rows()[0]), 1);
+        QCOMPARE(paints.of(p.rows()[1]), 1);
     }
 
     // What a drag step and a minute's tick leave on screen, repainted piece by piece, is what a
