@@ -23,6 +23,8 @@
 #   IDLE_OUT         where run folders go (default a temporary folder, kept for reading)
 #   NO_PEER=1        skip GNOME Clocks
 #   IDLE_PARTS       which measurements: "idle starts" (default), or one of them
+#   IDLE_APPS        which idle profiles (default "horlune-analog horlune-digital horlune-planner
+#                    horlune-returning", and GNOME Clocks unless NO_PEER=1)
 # Runs by hand, as root or through sudo for the packages; CI does not run it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -235,8 +237,8 @@ starts() {
 }
 
 PARTS=${IDLE_PARTS:-idle starts}
-APPS=(horlune-analog horlune-digital horlune-planner horlune-returning)
-[[ ${NO_PEER:-0} == 1 ]] || APPS+=(clocks)
+read -ra APPS <<<"${IDLE_APPS:-horlune-analog horlune-digital horlune-planner horlune-returning}"
+[[ ${NO_PEER:-0} == 1 || -n ${IDLE_APPS:-} ]] || APPS+=(clocks)
 [[ " $PARTS " == *" idle "* ]] || APPS=()
 for name in "${APPS[@]}"; do
     section "idle: $name (${SETTLE} s settle, ${DUR} s measured)"
