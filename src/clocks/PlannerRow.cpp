@@ -70,20 +70,18 @@ void PlannerRow::setDay(std::shared_ptr<const PlannerDay> day, int index) {
     update();
 }
 
-void PlannerRow::setClock(const CityClock& clock) {
-    if (clock == clock_) return;
+QRect PlannerRow::setClock(const CityClock& clock) {
+    if (clock == clock_) return {};
     const bool sameName =
         clock.displayName() == clock_.displayName() && clock.isReference == clock_.isReference;
     if (!sameName) nameLineValid_ = false;
     clock_ = clock;
     const QString when = when_;
     updateTexts();
+    if (!sameName) return QRect(0, 0, nameWidth(width()), height());
     // A clock set again within its minute (the wall clock was set, a tick came early) shows
     // the same text: nothing to repaint.
-    if (!sameName)
-        update(QRect(0, 0, nameWidth(width()), height()));
-    else if (when_ != when)
-        update(whenRect());
+    return when_ != when ? whenRect() : QRect();
 }
 
 QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,

@@ -32,7 +32,9 @@ public:
     explicit PlannerRow(const CityClock& clock, QWidget* parent = nullptr);
 
     void setDay(std::shared_ptr<const PlannerDay> day, int index);
-    void setClock(const CityClock& clock);
+    // Returns the part of the row whose drawing changed, for the planner to repaint with the
+    // other rows' parts: one rectangle down the name column rather than one per row.
+    [[nodiscard]] QRect setClock(const CityClock& clock);
     // The selected span and the current time, where they fall on the day. The row repaints the
     // span's change; the planner repaints the current time's line across all its rows.
     void setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now);

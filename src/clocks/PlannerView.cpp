@@ -121,8 +121,10 @@ void PlannerView::setState(const State& state) {
     const std::optional<PlannerDay::Cell> before = drawnSelection_;
     drawnSelection_ = marked;
     const std::optional<Instant> now = today ? std::optional(state.now) : std::nullopt;
+    QRect texts;
     for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
-        rows_[i]->setClock(state.clocks[i]);
+        const QRect changed = rows_[i]->setClock(state.clocks[i]);
+        if (!changed.isEmpty()) texts |= changed.translated(rows_[i]->pos());
         rows_[i]->setMarks(marked, now);
     }
     // A minute's tick in live mode leaves the header as it is.
@@ -132,11 +134,13 @@ void PlannerView::setState(const State& state) {
     drawnNowX_ =
         now ? std::optional(PlannerRow::nowLineX(strip, *day_, *now, devicePixelRatioF())) : std::nullopt;
     if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
-    // The band and its focus frame run through the gaps between the rows, and so does the
-    // current time's line: one tall rectangle for the screen, not one per row.
+    // The band and its focus frame run through the gaps between the rows, and so do the
+    // current time's line and the rows' times: a few tall rectangles for the screen, not a
+    // few per row.
     const QRect area = rowsArea();
     QRegion changed =
         PlannerRow::spanChange(strip, *day_, before, marked, area.top() - 8, area.bottom() + 8, 5);
+    changed += texts;
     if (lineBefore != drawnNowX_) {
         const auto line = [&](qreal x) {
             return QRectF(x, area.top(), 0, area.height() + 1).toAlignedRect().adjusted(-3, 0, 3, 0);
