@@ -129,24 +129,29 @@ void PlannerView::setState(const State& state) {
     }
     // A minute's tick in live mode leaves the header as it is.
     if (dayChanged || !sameReference || !sameSelection) refreshTexts();
-    const QRectF strip = stripRect();
-    const std::optional<qreal> lineBefore = drawnNowX_;
-    drawnNowX_ =
-        now ? std::optional(PlannerRow::nowLineX(strip, *day_, *now, devicePixelRatioF())) : std::nullopt;
+    const std::optional<Instant> nowBefore = drawnNow_;
+    drawnNow_ = now;
     if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
     // The band and its focus frame run through the gaps between the rows, and so do the
     // current time's line and the rows' times: a few tall rectangles for the screen, not a
     // few per row.
     const QRect area = rowsArea();
+    const QRectF strip = stripRect();
     QRegion changed =
         PlannerRow::spanChange(strip, *day_, before, marked, area.top() - 8, area.bottom() + 8, 5);
     changed += texts;
-    if (lineBefore != drawnNowX_) {
+    // Both places by the current geometry: a resize since drew the line anew.
+    const auto lineX = [&](const std::optional<Instant>& t) -> std::optional<qreal> {
+        if (!t) return std::nullopt;
+        return PlannerRow::nowLineX(strip, *day_, *t, devicePixelRatioF());
+    };
+    const std::optional<qreal> xBefore = lineX(nowBefore), xNow = lineX(now);
+    if (xBefore != xNow) {
         const auto line = [&](qreal x) {
             return QRectF(x, area.top(), 0, area.height() + 1).toAlignedRect().adjusted(-3, 0, 3, 0);
         };
-        if (lineBefore) changed += line(*lineBefore);
-        if (drawnNowX_) changed += line(*drawnNowX_);
+        if (xBefore) changed += line(*xBefore);
+        if (xNow) changed += line(*xNow);
     }
     update(changed);
 }

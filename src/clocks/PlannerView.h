@@ -107,8 +107,8 @@ private:
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;
     std::optional<PlannerDay::Cell> drawnSelection_;
-    // Where the current time's line was last drawn.
-    std::optional<qreal> drawnNowX_;
+    // The current time the rows' line was last drawn for.
+    std::optional<Instant> drawnNow_;
 };
 
 }  // namespace horlune
