@@ -29,6 +29,7 @@
 #include "platform/SystemContext.h"
 #include "time/ClockTexts.h"
 #include "time/WallClockResolution.h"
+#include "ui/PlainTextField.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
@@ -247,7 +248,7 @@ QWidget* AddToCalendarView::buildForm() {
     url_ = new QLineEdit(draft_.url);
     url_->setPlaceholderText(tr("Optional"));
     detailsSection_->addRow(tr("URL"), url_);
-    notes_ = new QPlainTextEdit(draft_.notes);
+    notes_ = new PlainTextField(draft_.notes);
     notes_->setPlaceholderText(tr("Optional"));
     notes_->setTabChangesFocus(true);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

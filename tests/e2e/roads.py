@@ -554,6 +554,64 @@ class CalendarRoad(Road):
         return sorted(seen)
 
 
+class PasteRoad(Road):
+    def test_paste_into_the_notes_of_a_sheet(self):
+        """Pasting into the calendar sheet's Notes: with nothing on the clipboard or in the
+        primary selection (a fresh session) Ctrl+V, Shift+Insert and a middle click insert
+        nothing and the app lives on; a title cut from one sheet pastes into the next one's
+        Notes."""
+        with self.launch("paste") as app:
+            notes = self.open_sheet(app, asks=True).center()
+            pastes = [("ctrl+v", lambda: self.desktop.key("ctrl+v")),
+                      ("shift+Insert", lambda: self.desktop.key("shift+Insert")),
+                      ("a middle click", lambda: self.desktop.click(notes, button=2))]  # fmt: skip
+            for typed, (how, paste) in enumerate(pastes, start=1):
+                self.desktop.click(notes)
+                paste()
+                self.desktop.type("x")
+                wait_until(
+                    f"a typed x after {how} with nothing to paste",
+                    lambda: (n := self.notes(app)) and n.text == "x" * typed,
+                    explain=lambda: "the app is running" if app.running() else "the app ended",
+                )
+
+            title = app.window("dialog", "Add to Calendar").find("text", "Title")
+            self.desktop.click(title)
+            self.desktop.type("Standup, Tokyo")
+            self.desktop.key("ctrl+a", "ctrl+x")
+            wait_until("the title to be cut", lambda: self.title(app).text == "")
+            self.desktop.key("Escape")
+            wait_until("the sheet to close", lambda: app.window("dialog", "Add to Calendar") is None)
+
+            notes = self.open_sheet(app, asks=False)
+            self.desktop.click(notes)
+            self.desktop.key("ctrl+v")
+            wait_until("the cut title in the new sheet's Notes", lambda: self.notes(app).text == "Standup, Tokyo")
+
+    def open_sheet(self, app: App, asks: bool) -> Element:
+        """Opens the sheet; the first time on a profile it asks for calendar access first: not
+        allowed, which keeps the store out of this road."""
+        self.desktop.key("shift+ctrl+e")
+        if asks:
+            question = wait_until(
+                "the calendar access question",
+                lambda: next((w for w in app.windows() if w.name == "Calendar Access"), None),
+            )
+            self.desktop.click(question.find("push button", "Don't Allow"))
+        app.wait_for_window("dialog", "Add to Calendar")
+        return wait_until("the Notes field", lambda: self.notes(app))
+
+    @staticmethod
+    def notes(app: App) -> Element | None:
+        sheet = app.window("dialog", "Add to Calendar")
+        return sheet and sheet.find(name="Notes", where=lambda e: e.text is not None)
+
+    @staticmethod
+    def title(app: App) -> Element | None:
+        sheet = app.window("dialog", "Add to Calendar")
+        return sheet and sheet.find("text", "Title")
+
+
 def stored_events(data_home: Path) -> list[dict]:
     """The events in the calendar store's iCalendar files, each property by name (lines
     unfolded, text unescaped), with "start" and "end" as aware datetimes."""
