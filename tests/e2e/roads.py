@@ -20,6 +20,7 @@ from gi.repository import Gio, GLib
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from monkey import MonkeyRoad  # noqa: E402
 from desktop import (  # noqa: E402
     App,
     Desktop,
@@ -904,6 +905,7 @@ def main() -> int:
     args = parser.parse_args()
     BINARY = args.app
     DESKTOP = Desktop(args.artifacts, args.scratch)
+    MonkeyRoad.desktop, MonkeyRoad.binary = DESKTOP, BINARY
     DESKTOP.start()
     try:
         loader = unittest.TestLoader()

@@ -39,11 +39,14 @@ while [ ! -s "$T/display" ]; do
 done
 DISPLAY=:$(cat "$T/display")
 
+# Ten minutes, or the monkey's time and five minutes more.
+LIMIT=$(awk -v m="${MONKEY_MINUTES:-0}" 'BEGIN { s = int(m * 60) + 300; print (s > 600 ? s : 600) }')
+
 set +e
 # env -i: nothing of the caller's desktop leaks in (its bus, its display, its settings). The
 # memory settings backend keeps the accessibility bus launcher off the caller's dconf.
 # timeout signals the whole process group: the bus, the store's services, the app.
-timeout 600 env -i \
+timeout "$LIMIT" env -i \
     PATH=/usr/local/bin:/usr/bin:/bin \
     HOME="$T/home" \
     XDG_CONFIG_HOME="$T/config" \
@@ -54,6 +57,9 @@ timeout 600 env -i \
     LANG=C.UTF-8 \
     GSETTINGS_BACKEND=memory \
     HORLUNE_PRIVATE_BUS="$T" \
+    MONKEY_SEED="${MONKEY_SEED-}" MONKEY_MINUTES="${MONKEY_MINUTES-}" MONKEY_REPLAY="${MONKEY_REPLAY-}" \
+    MONKEY_QUITS="${MONKEY_QUITS-}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS-}" UBSAN_OPTIONS="${UBSAN_OPTIONS-}" LSAN_OPTIONS="${LSAN_OPTIONS-}" \
     dbus-run-session -- /usr/bin/python3 -B "$HERE/roads.py" --app "$APP" --artifacts "$ARTIFACTS" \
     --scratch "$T" "$@"
 rc=$?
