@@ -39,6 +39,10 @@ while [ ! -s "$T/display" ]; do
 done
 DISPLAY=:$(cat "$T/display")
 
+# A sanitized app uses the calendar store's libraries.
+SUPPORT="$HERE/../support"
+. "$SUPPORT/store-sanitizer-options.sh"
+
 # Ten minutes, or the monkey's time and five minutes more.
 LIMIT=$(awk -v m="${MONKEY_MINUTES:-0}" 'BEGIN { s = int(m * 60) + 300; print (s > 600 ? s : 600) }')
 

@@ -9,15 +9,8 @@ trap 'rm -rf "$T"' EXIT
 mkdir -p "$T/home" "$T/config" "$T/data" "$T/cache" "$T/runtime"
 chmod 700 "$T/runtime"
 
-# The sanitized build's leak suppressions, with those of the store's libraries added.
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    HERE=$(cd "$(dirname "$0")" && pwd)
-    given=$(printf '%s\n' "$LSAN_OPTIONS" | tr ':' '\n' | sed -n 's/^suppressions=//p')
-    { [ -n "$given" ] && cat "$given"; cat "$HERE/eds-lsan.supp"; } >"$T/lsan.supp"
-    # GLib has no frame pointers: only the slow unwinder sees the frames the entries name.
-    [ -n "${ASAN_OPTIONS:-}" ] && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-    LSAN_OPTIONS="$(printf '%s' "$LSAN_OPTIONS" | tr ':' '\n' | grep -v '^suppressions=' | tr '\n' ':')suppressions=$T/lsan.supp"
-fi
+SUPPORT=$(cd "$(dirname "$0")" && pwd)
+. "$SUPPORT/store-sanitizer-options.sh"
 
 set +e
 # env -i: nothing of the caller's session leaks in (its bus address above all). The
