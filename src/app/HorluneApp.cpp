@@ -14,6 +14,7 @@
 #include "search/SearchResultId.h"
 #include "settings/SettingsView.h"
 #include "time/TickSource.h"
+#include "ui/ScrollAreaAccessible.h"
 #include "window/ContentView.h"
 #include "window/PlaceTimeView.h"
 
@@ -41,6 +42,8 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       commands_(std::make_unique<ClockCommands>()),
       // Reads the gazetteer in the background once the city picker first opens.
       places_(std::make_unique<GazetteerLookup>()) {
+    // Before any scroll area is asked for by a screen reader.
+    ScrollAreaAccessible::install();
     prepareZones(*store_);
     window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
     calendarSheets_ = std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, window_.get());
