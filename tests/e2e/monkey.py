@@ -379,6 +379,25 @@ class Monkey:
                 found[window] = name.group(1) if name else ""
         return found
 
+    def restore_minimized(self) -> bool:
+        """Brings back the app's windows that the window manager holds minimized, as a
+        taskbar does; whether there were any."""
+        out = subprocess.run(
+            ["xdotool", "search", "--pid", str(self.app.process.pid), "--name", ""],
+            capture_output=True,
+            text=True,
+            timeout=10,
+        )
+        restored = False
+        for window in out.stdout.split():
+            state = subprocess.run(["xprop", "-id", window, "WM_STATE"], capture_output=True, text=True, timeout=10)
+            if "Iconic" in state.stdout:
+                subprocess.run(["xdotool", "windowactivate", window], capture_output=True, timeout=10)
+                restored = True
+        if restored:
+            time.sleep(0.5)
+        return restored
+
     def main_window_id(self) -> str | None:
         return next((w for w, name in self.top_levels().items() if name == "Horlune"), None)
 
@@ -469,6 +488,12 @@ class Monkey:
         try:
             wait_until("the app to answer on the accessibility bus", self.app.main_window, timeout=self.ANSWER_WITHIN)
         except RoadFailure:
+            if self.app.running() and self.restore_minimized():
+                # A click on a title bar's minimize button hides a dialog and, with it, the window
+                # it belongs to: a person brings them back from the taskbar.
+                self.recent.append(f"(restored the minimized windows after #{self.count})")
+                self.check()
+                return
             if self.app.running():
                 self.fail(f"the app did not answer on the accessibility bus within {self.ANSWER_WITHIN:g} s")
             self.check()
