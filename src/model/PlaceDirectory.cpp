@@ -36,8 +36,12 @@ QString plainStateName(const QString& state) {
 // The gazetteer writes some countries its own way ("United States of America"); ICU's
 // English is what the rest of the desktop says.
 QString englishCountry(const QString& code, const QString& fallback) {
-    const QString name = code.isEmpty() ? QString() : LocaleNames::countryName(code, QStringLiteral("en"));
-    return name.isEmpty() ? fallback : name;
+    thread_local QHash<QString, QString> names;
+    auto it = names.find(code);
+    if (it == names.end())
+        it = names.insert(code,
+                          code.isEmpty() ? QString() : LocaleNames::countryName(code, QStringLiteral("en")));
+    return it->isEmpty() ? fallback : *it;
 }
 
 QString joinedRegion(const QString& name, const QString& state, const QString& country) {
@@ -157,34 +161,39 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         places_.append(std::move(p));
         return i;
     };
-    // Each city's names before they go to the index: folded name -> (name, languages, strong).
+    // Each city's names before they go to the index, each text once with the number of
+    // languages that use it; folded once, at the end (most repeat: "Berlin" in sixty languages).
     struct Name {
         QString text;
         int languages = 0;
         bool strong = false;
     };
-    std::vector<QHash<QString, Name>> names;
-    auto name = [&](quint32 place, const QString& text, bool strong, const QString& language = {}) {
+    std::vector<std::vector<Name>> names;
+    auto name = [&](quint32 place, const QString& text, bool strong, bool inLanguage = false) {
         if (text.isEmpty()) return;
         if (names.size() <= place) names.resize(place + 1);
-        Name& n = names[place][TextFolding::fold(text)];
-        if (n.text.isEmpty()) n.text = text;
-        n.strong = n.strong || strong;
-        if (!language.isEmpty()) ++n.languages;
+        std::vector<Name>& mine = names[place];
+        auto it = std::find_if(mine.begin(), mine.end(), [&](const Name& n) { return n.text == text; });
+        if (it == mine.end()) it = mine.insert(mine.end(), {text, 0, false});
+        it->strong = it->strong || strong;
+        if (inLanguage) ++it->languages;
     };
 
-    // The gazetteer's places, each with its state and country in English.
+    // The gazetteer's places, each with its state and country in English; the texts many
+    // places share are kept once.
+    QSet<QString> shared;
+    auto once = [&shared](const QString& text) { return *shared.insert(text); };
     places_.reserve(s.gazetteer.size() + 400);
     for (const Gazetteer::Place& g : s.gazetteer) {
         if (g.timeZoneIdentifier.isEmpty() || g.name.isEmpty() || byGeonameId.contains(g.id)) continue;
         Place p;
         p.geonameId = g.id;
-        p.countryCode = g.countryCode;
-        p.stateCode = g.stateCode;
-        p.state = plainStateName(g.state);
+        p.countryCode = once(g.countryCode);
+        p.stateCode = once(g.stateCode);
+        p.state = once(plainStateName(g.state));
         p.population = g.population;
-        p.city = City(g.name, joinedRegion(g.name, p.state, englishCountry(g.countryCode, g.country)),
-                      g.timeZoneIdentifier);
+        const QString region = joinedRegion(g.name, p.state, englishCountry(g.countryCode, g.country));
+        p.city = City(g.name, once(region), once(g.timeZoneIdentifier));
         name(append(std::move(p)), g.name, true);
     }
     // The built-in cities: the gazetteer's place they are takes their record.
@@ -238,7 +247,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         }
         places_[*found].isZoneCity = true;
         // Files of older versions stored it by the name its identifier gives.
-        byId_.insert(derived->id(), *found);
+        byDerivedId_.insert(derived->id(), *found);
         name(*found, derived->name, true);
         name(*found, english, true);
         for (const QString& text : exemplars.value(LocaleNames::canonicalId(zone))) name(*found, text, true);
@@ -248,7 +257,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
             name(*it, alias.written, true);
 
     const qsizetype cityCount = places_.size();
-    for (qsizetype i = 0; i < cityCount; ++i) byId_.insert(places_[i].city.id(), quint32(i));
+    for (qsizetype i = 0; i < cityCount; ++i) byId_.insert(qHash(places_[i].city.id()), quint32(i));
 
     // Regions: every country and state of the places, by code and by name.
     countryRegion_.assign(size_t(cityCount), -1);
@@ -289,12 +298,16 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
     std::vector<QSet<QString>> languagesOf(static_cast<size_t>(cityCount));
     if (s.catalogs) {
         QHash<QString, QString> ownLanguage;  // country -> its language
+        QString lastLanguage, bare;
         s.catalogs([&](const QString& language, const QString& key, const QString& text) {
             if (isGeonameId(key)) {
                 const auto it = byGeonameId.constFind(key);
                 if (it == byGeonameId.cend()) return;
-                const QString bare = language.section(u'_', 0, 0).section(u'@', 0, 0);
-                name(*it, text, false, bare);
+                name(*it, text, false, true);
+                if (language != lastLanguage) {
+                    lastLanguage = language;
+                    bare = language.section(u'_', 0, 0).section(u'@', 0, 0);
+                }
                 languagesOf[*it].insert(bare);
                 Place& p = places_[*it];
                 auto own = ownLanguage.find(p.countryCode);
@@ -310,15 +323,28 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         });
     }
     for (qsizetype i = 0; i < cityCount && size_t(i) < names.size(); ++i) {
-        for (const Name& n : std::as_const(names[size_t(i)])) {
+        // Texts that fold alike are one name: München and MÜNCHEN.
+        std::vector<std::pair<QString, Name>> folded;
+        for (Name& n : names[size_t(i)]) {
+            QString f = TextFolding::fold(n.text);
+            auto it = std::find_if(folded.begin(), folded.end(), [&](const auto& e) { return e.first == f; });
+            if (it == folded.end()) {
+                folded.emplace_back(std::move(f), std::move(n));
+                continue;
+            }
+            it->second.languages += n.languages;
+            it->second.strong = it->second.strong || n.strong;
+        }
+        std::vector<Name>().swap(names[size_t(i)]);
+        for (const auto& [f, n] : folded) {
             const bool weak = !n.strong && n.languages < kStrongLanguages;
-            names_.add(quint32(i), n.text, PlaceIndex::NameKind::words, weak);
-            if (n.strong && n.text.contains(u' '))
-                names_.add(quint32(i), n.text, PlaceIndex::NameKind::token);
+            names_.addFolded(quint32(i), f, PlaceIndex::NameKind::words, weak);
+            if (n.strong && f.contains(u' ')) names_.addFolded(quint32(i), f, PlaceIndex::NameKind::token);
             if (const QString plain = withoutUmlauts(n.text); plain != n.text)
                 names_.add(quint32(i), plain, PlaceIndex::NameKind::words, weak);
         }
     }
+    std::vector<std::vector<Name>>().swap(names);
 
     // The zones by name and the offsets, with their abbreviations in every language and those
     // of their rules. The universal zone's own name goes to the offset entry UTC.
@@ -339,7 +365,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         p.kind = offset ? Place::Kind::offset : Place::Kind::zone;
         p.city = e.city;
         const quint32 i = quint32(places_.size());
-        byId_.insert(p.city.id(), i);
+        byId_.insert(qHash(p.city.id()), i);
         places_.append(p);
         zonePopulation.push_back(0);
         if (offset) {
@@ -422,8 +448,10 @@ std::optional<qsizetype> PlaceDirectory::find(const City& city) const {
     std::optional<qsizetype> best;
     int bestScore = -1;
     const QString id = city.id();
-    for (auto it = byId_.constFind(id); it != byId_.cend() && it.key() == id; ++it) {
+    const size_t key = qHash(id);
+    for (auto it = byId_.constFind(key); it != byId_.cend() && it.key() == key; ++it) {
         const Place& p = places_[*it];
+        if (p.city.id() != id) continue;
         // The same region as stored, or one that names the place's state.
         const int score = p.city.region == city.region                          ? 3
                           : !p.state.isEmpty() && city.region.contains(p.state) ? 2
@@ -434,6 +462,8 @@ std::optional<qsizetype> PlaceDirectory::find(const City& city) const {
             bestScore = score;
         }
     }
+    if (!best)
+        if (auto it = byDerivedId_.constFind(id); it != byDerivedId_.cend()) best = *it;
     return best;
 }
 

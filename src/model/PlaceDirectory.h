@@ -112,7 +112,10 @@ private:
     QList<Place> places_;
     PlaceIndex names_;
     bool hasGazetteer_ = false;
-    QMultiHash<QString, quint32> byId_;
+    // By the hash of their identity (checked on look-up), and the zones' cities by the names
+    // their identifiers give them.
+    QMultiHash<size_t, quint32> byId_;
+    QHash<QString, quint32> byDerivedId_;
     QHash<quint32, QString> accented_;
     QHash<quint32, QStringList> zoneCountries_;
     QMultiHash<QString, quint32> localAbbreviations_;

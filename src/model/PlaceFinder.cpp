@@ -207,7 +207,13 @@ QList<PlaceFinder::Found> PlaceFinder::find(const PlaceDirectory& directory, con
     const QList<PlaceNames::Label> labels = PlaceNames::labels(directory, places, locale);
     QList<Found> out;
     out.reserve(places.size());
+    QSet<QString> shown;
     for (qsizetype i = 0; i < places.size(); ++i) {
+        // Two places of one name, state, country and zone are one to a person who wants its
+        // time: the better known stands for both.
+        const QString text = labels[i].name + u'\n' + labels[i].detail;
+        if (shown.contains(text)) continue;
+        shown.insert(text);
         const Place& p = directory.place(places[i]);
         out.append({places[i], p.kind, p.city, labels[i]});
     }

@@ -26,9 +26,8 @@ std::u16string_view view(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
 }
 
-// Folded words, as they were written.
-QStringList rawWords(const QString& text) {
-    QString folded = TextFolding::fold(text);
+// Words of a folded text, as they were written.
+QStringList foldedWords(QString folded) {
     folded.removeIf(isApostrophe);
     QStringList out;
     qsizetype start = -1;
@@ -45,6 +44,17 @@ QStringList rawWords(const QString& text) {
     return out;
 }
 
+QStringList rawWords(const QString& text) {
+    return foldedWords(TextFolding::fold(text));
+}
+
+QString foldedToken(QString s) {
+    s.replace(QChar(0x2212), u'-');
+    s.replace(QChar(0x2013), u'-');
+    s.removeIf([](QChar c) { return c.isSpace(); });
+    return s;
+}
+
 }  // namespace
 
 QStringList PlaceIndex::words(const QString& text) {
@@ -54,11 +64,7 @@ QStringList PlaceIndex::words(const QString& text) {
 }
 
 QString PlaceIndex::token(const QString& text) {
-    QString s = TextFolding::fold(text);
-    s.replace(QChar(0x2212), u'-');
-    s.replace(QChar(0x2013), u'-');
-    s.removeIf([](QChar c) { return c.isSpace(); });
-    return s;
+    return foldedToken(TextFolding::fold(text));
 }
 
 PlaceIndex::Query PlaceIndex::Query::from(const QString& text) {
@@ -89,12 +95,17 @@ quint32 PlaceIndex::intern(const QString& word) {
 }
 
 void PlaceIndex::add(quint32 item, const QString& name, NameKind kind, bool weak) {
+    addFolded(item, TextFolding::fold(name), kind, weak);
+}
+
+void PlaceIndex::addFolded(quint32 item, const QString& folded, NameKind kind, bool weak) {
     Q_ASSERT(!finished_);
     QStringList parts;
     if (kind == NameKind::words) {
-        parts = words(name);
+        parts = foldedWords(folded);
+        for (QString& w : parts) w = writtenOut(w);
     } else {
-        const QString t = token(name);
+        const QString t = foldedToken(folded);
         if (!t.isEmpty()) parts = {t};
     }
     if (parts.isEmpty()) return;
@@ -123,13 +134,32 @@ void PlaceIndex::finish() {
     std::vector<quint32> fill(postingStart_.begin(), postingStart_.end() - 1);
     for (size_t i = 0; i < occurrences_.size(); ++i) postings_[fill[occurrences_[i]]++] = quint32(i);
 
-    auto byText = [this](quint32 a, quint32 b) { return text(a) < text(b); };
+    // Sorted by the first four code units packed into one number, then by the whole text: most
+    // comparisons end at the number.
+    auto sortByText = [this](std::vector<quint32>& ids) {
+        struct Key {
+            quint64 prefix;
+            quint32 id;
+        };
+        std::vector<Key> keys;
+        keys.reserve(ids.size());
+        for (quint32 id : ids) {
+            const std::u16string_view t = text(id);
+            quint64 prefix = 0;
+            for (size_t i = 0; i < 4; ++i) prefix = prefix << 16 | (i < t.size() ? t[i] : 0);
+            keys.push_back({prefix, id});
+        }
+        std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+            return a.prefix != b.prefix ? a.prefix < b.prefix : text(a.id) < text(b.id);
+        });
+        for (size_t i = 0; i < keys.size(); ++i) ids[i] = keys[i].id;
+    };
     for (quint32 i = 0; i < unique_.size(); ++i) {
         if (asWord[i]) sortedWords_.push_back(i);
         if (asToken[i]) sortedTokens_.push_back(i);
     }
-    std::sort(sortedWords_.begin(), sortedWords_.end(), byText);
-    std::sort(sortedTokens_.begin(), sortedTokens_.end(), byText);
+    sortByText(sortedWords_);
+    sortByText(sortedTokens_);
     pool_.shrink_to_fit();
     unique_.shrink_to_fit();
     names_.shrink_to_fit();

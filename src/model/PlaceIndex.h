@@ -34,6 +34,8 @@ public:
     // A weak name is one few know the place by (a name in one or two languages): it ranks
     // after the strong names that match as well.
     void add(quint32 item, const QString& name, NameKind kind, bool weak = false);
+    // As add(), for a name already folded (TextFolding::fold): the same name folds once.
+    void addFolded(quint32 item, const QString& folded, NameKind kind, bool weak = false);
     // Sorts what was added; add() after finish() is not allowed.
     void finish();
 

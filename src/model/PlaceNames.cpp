@@ -121,8 +121,10 @@ QString PlaceNames::region(const Place& place, const QString& locale) {
     if (country.isEmpty()) country = place.city.region;
     const QString own = name(place, locale);
     QStringList parts;
-    // "Tokyo, Tokyo, Japan" and "Singapore, Singapore" say nothing twice.
-    if (!state.isEmpty() && TextFolding::fold(state) != TextFolding::fold(own) && state != country)
+    // "Tokyo, Tokyo, Japan", "東京, 東京都, 日本" and "Singapore, Singapore" say nothing twice.
+    const QString foldedState = TextFolding::fold(state), foldedName = TextFolding::fold(own);
+    if (!state.isEmpty() && !foldedState.startsWith(foldedName) && !foldedName.startsWith(foldedState) &&
+        state != country)
         parts << state;
     if (!country.isEmpty() && TextFolding::fold(country) != TextFolding::fold(own)) parts << country;
     return parts.join(

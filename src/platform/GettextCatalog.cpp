@@ -1,7 +1,6 @@
 #include "GettextCatalog.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QtEndian>
 #include <cstring>
 
@@ -36,10 +35,8 @@ private:
 };
 
 std::optional<QString> utf8(QByteArrayView bytes) {
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = decode(bytes);
-    if (decode.hasError()) return std::nullopt;
-    return s;
+    if (!bytes.isValidUtf8()) return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 }  // namespace
