@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <mutex>
 
 #include "BuiltInPlaces.h"
@@ -93,10 +94,13 @@ QString PlaceNames::name(const Place& place, const QString& locale, const QStrin
                 if (QString name = catalog->text(place.geonameId); !name.isEmpty()) return name;
     }
     if (!accented.isEmpty()) return accented;
-    // ICU's English keeps the accents a zone's identifier cannot (São Paulo).
-    if (place.isZoneCity)
+    // ICU's English may keep accents that a zone's identifier cannot (Bogotá for Bogota).
+    auto isAscii = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (place.isZoneCity && isAscii(place.city.name))
         if (QString city = LocaleNames::exemplarCity(place.city.timeZoneIdentifier, QStringLiteral("en"));
-            !city.isEmpty() && TextFolding::fold(city) == TextFolding::fold(place.city.name))
+            !isAscii(city) && TextFolding::fold(city) == TextFolding::fold(place.city.name))
             return city;
     return place.city.name;
 }
@@ -171,7 +175,10 @@ std::optional<Place> placeWithoutDirectory(const City& city) {
     Place p;
     p.city = city;
     for (const BuiltInPlaces::Row& row : BuiltInPlaces::rows()) {
-        if (row.name == city.name && row.timeZoneIdentifier == zone) {
+        // Also as an older version stored it, by its identifier's name (Sao Paulo).
+        if (row.timeZoneIdentifier == zone &&
+            (row.name == city.name || TextFolding::fold(row.name) == folded)) {
+            if (row.name != city.name) p.city.name = row.name;
             p.geonameId = row.geonameId;
             p.countryCode = row.countryCode;
             p.isBuiltIn = true;

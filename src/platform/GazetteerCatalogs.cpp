@@ -19,7 +19,6 @@ struct GazetteerCatalogs::Cache {
     std::mutex lock;
     // Null where a locale has no catalog; never erased, so pointers stay valid.
     QHash<QString, std::shared_ptr<const GettextCatalog>> byLocale;
-    QHash<QString, std::shared_ptr<const GettextCatalog>> byFolder;
 };
 
 GazetteerCatalogs::GazetteerCatalogs(QString localeDir) : dir_(std::move(localeDir)), cache_(new Cache) {}
@@ -57,19 +56,18 @@ QStringList GazetteerCatalogs::candidates(const QString& locale) {
 const GettextCatalog* GazetteerCatalogs::forLocale(const QString& locale) {
     std::lock_guard guard(cache_->lock);
     if (auto it = cache_->byLocale.constFind(locale); it != cache_->byLocale.cend()) return it->get();
-    std::shared_ptr<const GettextCatalog> found;
-    for (const QString& folder : candidates(locale)) {
-        auto it = cache_->byFolder.find(folder);
-        if (it == cache_->byFolder.end()) {
-            auto read = GettextCatalog::read(catalogPath(dir_, folder));
-            it = cache_->byFolder.insert(
-                folder, read ? std::make_shared<const GettextCatalog>(std::move(*read)) : nullptr);
-        }
-        if (*it) {
-            found = *it;
-            break;
-        }
+    std::optional<GettextCatalog> merged;
+    const QStringList folders = candidates(locale);
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+        auto read = GettextCatalog::read(catalogPath(dir_, *folder));
+        if (!read) continue;
+        if (merged)
+            merged->overlay(*read);
+        else
+            merged = std::move(read);
     }
+    std::shared_ptr<const GettextCatalog> found =
+        merged ? std::make_shared<const GettextCatalog>(std::move(*merged)) : nullptr;
     cache_->byLocale.insert(locale, found);
     return found.get();
 }

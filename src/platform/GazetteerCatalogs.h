@@ -22,9 +22,9 @@ public:
     // Over /usr/share/locale.
     static GazetteerCatalogs& shared();
 
-    // The catalog of a locale's language, most specific first ("de_AT": de_AT, then de;
-    // "zh_TW": zh_TW, zh_Hant, zh); null when there is none (English has none: the
-    // gazetteer's own names are English). Read once per language.
+    // The catalog of a locale's language: its region's and script's texts over the
+    // language's ("de_AT" over "de"; "zh_TW" over "zh_Hant" over "zh"); null when there is none
+    // (English has none: the gazetteer's own names are English). Read once per locale.
     const GettextCatalog* forLocale(const QString& locale);
     // The languages that have a catalog, by folder name.
     QStringList languages() const;

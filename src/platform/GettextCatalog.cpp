@@ -80,6 +80,11 @@ bool GettextCatalog::visitFile(const QString& path, const Visitor& each) {
     return visit(file.readAll(), each);
 }
 
+void GettextCatalog::overlay(const GettextCatalog& other) {
+    for (auto it = other.texts_.cbegin(); it != other.texts_.cend(); ++it)
+        texts_.insert(it.key(), it.value());
+}
+
 std::optional<GettextCatalog> GettextCatalog::read(const QString& path) {
     GettextCatalog catalog;
     if (!visitFile(path, [&](const QString& k, const QString& t) { catalog.texts_.insert(k, t); }))

@@ -29,6 +29,8 @@ public:
     QString text(const QString& key) const { return texts_.value(key); }
     const QHash<QString, QString>& texts() const { return texts_; }
     qsizetype size() const { return texts_.size(); }
+    // The other's texts over these: a regional catalog (fr_FR) over its language's (fr).
+    void overlay(const GettextCatalog& other);
 
 private:
     QHash<QString, QString> texts_;

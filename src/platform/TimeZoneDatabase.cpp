@@ -249,7 +249,7 @@ QStringList TimeZoneDatabase::abbreviations(const QString& identifier) const {
     } catch (const std::exception&) {
         return {};
     }
-    constexpr int64_t since = 1420070400;  // 2015-01-01: what a zone says today, not in 2006
+    constexpr int64_t since = 1577836800;  // 2020-01-01: what a zone says today, not before 2015
     std::vector<bool> used(data.types.size(), false);
     for (size_t i = 0; i < data.transitions.size() && i < data.typeIndex.size(); ++i) {
         const bool inEffectSince = i + 1 == data.transitions.size() || data.transitions[i + 1] > since;
