@@ -230,6 +230,12 @@ std::optional<Place> PlaceNames::placeOf(const City& city) {
     } else {
         found = placeWithoutDirectory(city);
     }
+    // A built-in city is named by its country, as it always was, with or without the whole
+    // directory at hand.
+    if (found && found->isBuiltIn) {
+        found->state.clear();
+        found->stateCode.clear();
+    }
     std::lock_guard guard(c.lock);
     c.places.insert(key, found);
     return found;

@@ -106,9 +106,12 @@ QString CityPickerView::placeholder() const {
     const QString name = denver ? denver->genericName(locale).value_or(QString()) : QString();
     const QString offset = QStringLiteral("UTC\u22127");
     if (name.isEmpty()) return tr("City, country, or time zone (e.g. %1)").arg(offset);
-    // A short name only where the language has one of its own ("GMT-7" is no abbreviation).
-    QString abbreviation = denver->abbreviation(SystemContext::current().now(), locale).value_or(QString());
-    if (abbreviation.isEmpty() || abbreviation.startsWith(QLatin1String("GMT")) ||
+    // A short name only where the language has one of its own ("GMT-7", "غرينتش-٦" are none).
+    const QString abbreviation =
+        denver->abbreviation(SystemContext::current().now(), locale).value_or(QString());
+    const bool letters = !abbreviation.isEmpty() && std::all_of(abbreviation.begin(), abbreviation.end(),
+                                                                [](QChar c) { return c.isLetter(); });
+    if (!letters || abbreviation.startsWith(QLatin1String("GMT")) ||
         abbreviation.startsWith(QLatin1String("UTC")))
         return tr("City, country, or time zone (e.g. %1, %2)").arg(name, offset);
     return tr("City, country, or time zone (e.g. %1, %2, %3)").arg(name, abbreviation, offset);
