@@ -147,11 +147,12 @@ QList<PlaceNames::Label> PlaceNames::labels(const PlaceDirectory& directory, con
                                             const QString& locale) {
     QList<Label> out;
     for (qsizetype i : places) out.append({name(directory, i, locale), region(directory, i, locale)});
-    // Two places that still read alike (same name, state and country) differ in their zone.
+    // Two places that still read alike (same name, state and country) differ in their zone;
+    // those of one zone are one place to whoever wants its time.
     for (qsizetype i = 0; i < out.size(); ++i) {
         for (qsizetype j = i + 1; j < out.size(); ++j) {
-            if (out[j] != out[i]) continue;
             const QString zone = directory.place(places[j]).city.timeZoneIdentifier;
+            if (out[j] != out[i] || zone == directory.place(places[i]).city.timeZoneIdentifier) continue;
             const auto z = TimeZoneDatabase::shared().zone(zone);
             const QString zoneName = z ? z->genericName(locale).value_or(zone) : zone;
             out[j].detail =

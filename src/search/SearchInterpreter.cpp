@@ -141,8 +141,11 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
     }
     // A query that starts like a time but names no place is no place either.
     if (TypedTime::parse(text)) return {};
-    for (const City& place : findPlaces(text, context, kMaxResults))
-        out.append({SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first});
+    for (const City& place : findPlaces(text, context, kMaxResults)) {
+        const SearchResultId id{SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first};
+        // Two places of one record are one result to the shell.
+        if (!out.contains(id)) out.append(id);
+    }
     return out;
 }
 

@@ -167,6 +167,18 @@ TEST_F(SearchInterpreterTest, OnePlaceOnce) {
     // Tokyo the city, the zone's city and the gazetteer's Tokyo are one place.
     EXPECT_EQ(names(u"tokyo"_qs), QStringList{u"Tokyo \u2014 1:00 AM Mon"_qs});
     EXPECT_EQ(names(u"9:30 tokyo"_qs), QStringList{u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs});
+
+    // A gazetteer whose record of Kathmandu the catalog does not claim (another id): one
+    // result all the same, found by the name and by the country's code alike.
+    const auto other = test::placeDirectory(
+        {test::gazetteerPlace(u"Kathmandu"_qs, u""_qs, u""_qs, u"NP"_qs, u"Asia/Kathmandu"_qs, 1, u"3"_qs)});
+    SearchInterpreter::Context c = context();
+    c.directory = other.get();
+    for (const QString& query : {u"kathmandu"_qs, u"NP"_qs}) {
+        const auto ids = SearchInterpreter::interpret(query, c);
+        ASSERT_EQ(ids.size(), 1) << qPrintable(query);
+        EXPECT_EQ(ids.first().place.name, u"Kathmandu"_qs);
+    }
 }
 
 TEST_F(SearchInterpreterTest, TheUsersHourCycleApplies) {
