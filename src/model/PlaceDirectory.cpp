@@ -150,17 +150,12 @@ constexpr int kStrongLanguages = 3;
 
 }  // namespace
 
-PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazetteer_(!s.gazetteer.isEmpty()) {
-    auto tableZone = [&](const QString& zone) { return s.tableZone ? s.tableZone(zone) : zone; };
-    QHash<QString, quint32> byGeonameId;
-    QMultiHash<QString, quint32> byZone;  // by the zone of the tables
-    auto append = [&](Place p) {
-        const quint32 i = quint32(places_.size());
-        if (!p.geonameId.isEmpty()) byGeonameId.insert(p.geonameId, i);
-        byZone.insert(tableZone(p.city.timeZoneIdentifier), i);
-        places_.append(std::move(p));
-        return i;
-    };
+// What the steps of making a directory share, and drop when it is made.
+struct PlaceDirectory::Building {
+    explicit Building(const Sources& sources) : s(sources) {}
+
+    QString tableZone(const QString& zone) const { return s.tableZone ? s.tableZone(zone) : zone; }
+
     // Each city's names before they go to the index, each text once with the number of
     // languages that use it; folded once, at the end (most repeat: "Berlin" in sixty languages).
     struct Name {
@@ -168,8 +163,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         int languages = 0;
         bool strong = false;
     };
-    std::vector<std::vector<Name>> names;
-    auto name = [&](quint32 place, const QString& text, bool strong, bool inLanguage = false) {
+    void name(quint32 place, const QString& text, bool strong, bool inLanguage = false) {
         if (text.isEmpty()) return;
         if (names.size() <= place) names.resize(place + 1);
         std::vector<Name>& mine = names[place];
@@ -177,15 +171,52 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         if (it == mine.end()) it = mine.insert(mine.end(), {text, 0, false});
         it->strong = it->strong || strong;
         if (inLanguage) ++it->languages;
-    };
+    }
 
-    // The gazetteer's places, each with its state and country in English; the texts many
-    // places share are kept once.
+    const Sources& s;
+    QHash<QString, quint32> byGeonameId;
+    QMultiHash<QString, quint32> byZone;  // by the zone of the tables
+    std::vector<std::vector<Name>> names;
+    std::vector<QSet<QString>> languagesOf;
+    QStringList zones;  // of the tables, sorted
+    qsizetype cityCount = 0;
+    // The zones' entries, by name and by every zone of the tables they hold.
+    QHash<QString, qsizetype> entryByName, entryByZone;
+};
+
+PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazetteer_(!s.gazetteer.isEmpty()) {
+    Building b(s);
+    b.zones = s.zoneCountries.keys();
+    std::sort(b.zones.begin(), b.zones.end());
+    addGazetteerPlaces(b);
+    addBuiltInCities(b);
+    addZoneCities(b);
+    b.cityCount = places_.size();
+    for (qsizetype i = 0; i < b.cityCount; ++i) byId_.insert(qHash(places_[i].city.id()), quint32(i));
+    addRegions(b);
+    addCatalogNames(b);
+    indexCityNames(b);
+    addZones(b);
+    rank(b);
+    names_.finish();
+    regionNames_.finish();
+}
+
+quint32 PlaceDirectory::append(Building& b, Place p) {
+    const quint32 i = quint32(places_.size());
+    if (!p.geonameId.isEmpty()) b.byGeonameId.insert(p.geonameId, i);
+    b.byZone.insert(b.tableZone(p.city.timeZoneIdentifier), i);
+    places_.append(std::move(p));
+    return i;
+}
+
+void PlaceDirectory::addGazetteerPlaces(Building& b) {
+    // Each with its state and country in English; the texts many places share are kept once.
     QSet<QString> shared;
     auto once = [&shared](const QString& text) { return *shared.insert(text); };
-    places_.reserve(s.gazetteer.size() + 400);
-    for (const Gazetteer::Place& g : s.gazetteer) {
-        if (g.timeZoneIdentifier.isEmpty() || g.name.isEmpty() || byGeonameId.contains(g.id)) continue;
+    places_.reserve(b.s.gazetteer.size() + 400);
+    for (const Gazetteer::Place& g : b.s.gazetteer) {
+        if (g.timeZoneIdentifier.isEmpty() || g.name.isEmpty() || b.byGeonameId.contains(g.id)) continue;
         Place p;
         p.geonameId = g.id;
         p.countryCode = once(g.countryCode);
@@ -194,44 +225,47 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         p.population = g.population;
         const QString region = joinedRegion(g.name, p.state, englishCountry(g.countryCode, g.country));
         p.city = City(g.name, once(region), once(g.timeZoneIdentifier));
-        name(append(std::move(p)), g.name, true);
+        b.name(append(b, std::move(p)), g.name, true);
     }
-    // The built-in cities: the gazetteer's place they are takes their record.
+}
+
+void PlaceDirectory::addBuiltInCities(Building& b) {
+    // The gazetteer's place a built-in city is takes the built-in record.
     const QList<City>& builtIns = City::builtInCities();
     for (qsizetype r = 0; r < BuiltInPlaces::rows().size(); ++r) {
         const BuiltInPlaces::Row& row = BuiltInPlaces::rows()[r];
-        if (auto it = byGeonameId.constFind(row.geonameId);
-            !row.geonameId.isEmpty() && it != byGeonameId.cend()) {
+        if (auto it = b.byGeonameId.constFind(row.geonameId);
+            !row.geonameId.isEmpty() && it != b.byGeonameId.cend()) {
             Place& p = places_[*it];
-            byZone.remove(tableZone(p.city.timeZoneIdentifier), *it);
+            b.byZone.remove(b.tableZone(p.city.timeZoneIdentifier), *it);
             p.city = builtIns[r];
             p.isBuiltIn = true;
-            byZone.insert(tableZone(p.city.timeZoneIdentifier), *it);
-            name(*it, p.city.name, true);
+            b.byZone.insert(b.tableZone(p.city.timeZoneIdentifier), *it);
+            b.name(*it, p.city.name, true);
         } else {
             Place p;
             p.geonameId = row.geonameId;
             p.countryCode = row.countryCode;
             p.city = builtIns[r];
             p.isBuiltIn = true;
-            name(append(std::move(p)), builtIns[r].name, true);
+            b.name(append(b, std::move(p)), builtIns[r].name, true);
         }
     }
+}
 
-    // The cities that stand for the zones: the gazetteer's place of that name in that zone
-    // where it has one, else a place of their own.
+void PlaceDirectory::addZoneCities(Building& b) {
+    // The city that stands for a zone is the gazetteer's place of that name in that zone where
+    // it has one, else a place of its own.
     QHash<QString, QStringList> exemplars;  // ICU zone -> names
-    for (const auto& [zone, text] : s.exemplarCities) exemplars[zone].append(text);
-    QStringList zones = s.zoneCountries.keys();
-    std::sort(zones.begin(), zones.end());
-    for (const QString& zone : zones) {
+    for (const auto& [zone, text] : b.s.exemplarCities) exemplars[zone].append(text);
+    for (const QString& zone : std::as_const(b.zones)) {
         const auto derived = City::cityForZoneIdentifier(zone);
         if (!derived) continue;
         const QString english = LocaleNames::exemplarCity(zone, QStringLiteral("en"));
         QSet<QString> folded{TextFolding::fold(derived->name)};
         if (!english.isEmpty()) folded.insert(TextFolding::fold(english));
         std::optional<quint32> found;
-        for (auto it = byZone.constFind(zone); it != byZone.cend() && it.key() == zone; ++it) {
+        for (auto it = b.byZone.constFind(zone); it != b.byZone.cend() && it.key() == zone; ++it) {
             const Place& p = places_[*it];
             if (!folded.contains(TextFolding::fold(p.city.name))) continue;
             if (!found || p.isBuiltIn > places_[*found].isBuiltIn ||
@@ -239,39 +273,39 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
                 found = *it;
         }
         if (!found) {
-            const QString country = s.zoneCountries.value(zone);
+            const QString country = b.s.zoneCountries.value(zone);
             Place p;
             p.countryCode = country;
             p.city = City(derived->name, englishCountry(country, QString()), zone);
-            found = append(std::move(p));
+            found = append(b, std::move(p));
         }
         places_[*found].isZoneCity = true;
         // Files of older versions stored it by the name its identifier gives.
         byDerivedId_.insert(derived->id(), *found);
-        name(*found, derived->name, true);
-        name(*found, english, true);
-        for (const QString& text : exemplars.value(LocaleNames::canonicalId(zone))) name(*found, text, true);
+        b.name(*found, derived->name, true);
+        b.name(*found, english, true);
+        for (const QString& text : exemplars.value(LocaleNames::canonicalId(zone)))
+            b.name(*found, text, true);
     }
     for (const OwnPlaceNames::PlaceAlias& alias : OwnPlaceNames::placeAliases())
-        if (auto it = byGeonameId.constFind(alias.geonameId); it != byGeonameId.cend())
-            name(*it, alias.written, true);
+        if (auto it = b.byGeonameId.constFind(alias.geonameId); it != b.byGeonameId.cend())
+            b.name(*it, alias.written, true);
+}
 
-    const qsizetype cityCount = places_.size();
-    for (qsizetype i = 0; i < cityCount; ++i) byId_.insert(qHash(places_[i].city.id()), quint32(i));
-
-    // Regions: every country and state of the places, by code and by name.
-    countryRegion_.assign(size_t(cityCount), -1);
-    stateRegion_.assign(size_t(cityCount), -1);
+void PlaceDirectory::addRegions(Building& b) {
+    // Every country and state of the places, by code and by name.
+    countryRegion_.assign(size_t(b.cityCount), -1);
+    stateRegion_.assign(size_t(b.cityCount), -1);
     QMultiHash<QString, QString> ownStateCodes;
     for (const auto& c : OwnPlaceNames::stateCodes())
         ownStateCodes.insert(c.countryCode + u'.' + c.stateCode, c.written);
-    for (qsizetype i = 0; i < cityCount; ++i) {
+    for (qsizetype i = 0; i < b.cityCount; ++i) {
         const Place& p = places_[i];
         if (p.countryCode.isEmpty()) continue;
         const bool newCountry = !regionByKey_.contains(p.countryCode);
-        countryRegion_[i] = qint32(regionIndex(p.countryCode, QString()));
+        countryRegion_[size_t(i)] = qint32(regionIndex(p.countryCode, QString()));
         if (newCountry) {
-            const quint32 r = quint32(countryRegion_[i]);
+            const quint32 r = quint32(countryRegion_[size_t(i)]);
             regionNames_.add(r, p.countryCode, PlaceIndex::NameKind::abbreviation);
             if (const QString three = LocaleNames::threeLetterCode(p.countryCode); !three.isEmpty())
                 regionNames_.add(r, three, PlaceIndex::NameKind::abbreviation);
@@ -280,9 +314,9 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         }
         if (p.stateCode.isEmpty()) continue;
         const bool newState = !regionByKey_.contains(p.countryCode + u'.' + p.stateCode);
-        stateRegion_[i] = qint32(regionIndex(p.countryCode, p.stateCode));
+        stateRegion_[size_t(i)] = qint32(regionIndex(p.countryCode, p.stateCode));
         if (newState) {
-            const quint32 r = quint32(stateRegion_[i]);
+            const quint32 r = quint32(stateRegion_[size_t(i)]);
             regionNames_.add(r, p.state, PlaceIndex::NameKind::words);
             if (p.countryCode == QLatin1String("US"))
                 regionNames_.add(r, p.stateCode, PlaceIndex::NameKind::abbreviation);
@@ -293,39 +327,43 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
     for (const auto& alias : OwnPlaceNames::countryAliases())
         if (auto it = regionByKey_.constFind(alias.countryCode); it != regionByKey_.cend())
             regionNames_.add(quint32(*it), alias.written, PlaceIndex::NameKind::abbreviation);
+}
 
-    // The gazetteer's catalogs: places', states' and countries' names in every language.
-    std::vector<QSet<QString>> languagesOf(static_cast<size_t>(cityCount));
-    if (s.catalogs) {
-        QHash<QString, QString> ownLanguage;  // country -> its language
-        QString lastLanguage, bare;
-        s.catalogs([&](const QString& language, const QString& key, const QString& text) {
-            if (isGeonameId(key)) {
-                const auto it = byGeonameId.constFind(key);
-                if (it == byGeonameId.cend()) return;
-                name(*it, text, false, true);
-                if (language != lastLanguage) {
-                    lastLanguage = language;
-                    bare = language.section(u'_', 0, 0).section(u'@', 0, 0);
-                }
-                languagesOf[*it].insert(bare);
-                Place& p = places_[*it];
-                auto own = ownLanguage.find(p.countryCode);
-                if (own == ownLanguage.end())
-                    own = ownLanguage.insert(p.countryCode, LocaleNames::likelyLanguage(p.countryCode));
-                if (language == *own && text != p.city.name &&
-                    TextFolding::fold(text) == TextFolding::fold(p.city.name))
-                    accented_.insert(*it, text);
-            } else if (isCountryKey(key) || (key.size() > 3 && key[2] == u'.')) {
-                if (auto r = regionByKey_.constFind(key); r != regionByKey_.cend())
-                    regionNames_.add(quint32(*r), text, PlaceIndex::NameKind::words);
+void PlaceDirectory::addCatalogNames(Building& b) {
+    // Places', states' and countries' names in every language of the gazetteer's catalogs.
+    b.languagesOf.resize(size_t(b.cityCount));
+    if (!b.s.catalogs) return;
+    QHash<QString, QString> ownLanguage;  // country -> its language
+    QString lastLanguage, bare;
+    b.s.catalogs([&](const QString& language, const QString& key, const QString& text) {
+        if (isGeonameId(key)) {
+            const auto it = b.byGeonameId.constFind(key);
+            if (it == b.byGeonameId.cend()) return;
+            b.name(*it, text, false, true);
+            if (language != lastLanguage) {
+                lastLanguage = language;
+                bare = language.section(u'_', 0, 0).section(u'@', 0, 0);
             }
-        });
-    }
-    for (qsizetype i = 0; i < cityCount && size_t(i) < names.size(); ++i) {
+            b.languagesOf[*it].insert(bare);
+            const Place& p = places_[*it];
+            auto own = ownLanguage.find(p.countryCode);
+            if (own == ownLanguage.end())
+                own = ownLanguage.insert(p.countryCode, LocaleNames::likelyLanguage(p.countryCode));
+            if (language == *own && text != p.city.name &&
+                TextFolding::fold(text) == TextFolding::fold(p.city.name))
+                accented_.insert(*it, text);
+        } else if (isCountryKey(key) || (key.size() > 3 && key[2] == u'.')) {
+            if (auto r = regionByKey_.constFind(key); r != regionByKey_.cend())
+                regionNames_.add(quint32(*r), text, PlaceIndex::NameKind::words);
+        }
+    });
+}
+
+void PlaceDirectory::indexCityNames(Building& b) {
+    for (qsizetype i = 0; i < b.cityCount && size_t(i) < b.names.size(); ++i) {
         // Texts that fold alike are one name: München and MÜNCHEN.
-        std::vector<std::pair<QString, Name>> folded;
-        for (Name& n : names[size_t(i)]) {
+        std::vector<std::pair<QString, Building::Name>> folded;
+        for (Building::Name& n : b.names[size_t(i)]) {
             QString f = TextFolding::fold(n.text);
             auto it = std::find_if(folded.begin(), folded.end(), [&](const auto& e) { return e.first == f; });
             if (it == folded.end()) {
@@ -335,25 +373,25 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
             it->second.languages += n.languages;
             it->second.strong = it->second.strong || n.strong;
         }
-        std::vector<Name>().swap(names[size_t(i)]);
+        std::vector<Building::Name>().swap(b.names[size_t(i)]);
         for (const auto& [f, n] : folded) {
             const bool weak = !n.strong && n.languages < kStrongLanguages;
             names_.addFolded(quint32(i), f, PlaceIndex::NameKind::words, weak);
+            // Typed without spaces: "newyork", "saopaulo".
             if (n.strong && f.contains(u' ')) names_.addFolded(quint32(i), f, PlaceIndex::NameKind::token);
             if (const QString plain = withoutUmlauts(n.text); plain != n.text)
                 names_.add(quint32(i), plain, PlaceIndex::NameKind::words, weak);
         }
     }
-    std::vector<std::vector<Name>>().swap(names);
+    std::vector<std::vector<Building::Name>>().swap(b.names);
+}
 
+void PlaceDirectory::addZones(Building& b) {
     // The zones by name and the offsets, with their abbreviations in every language and those
     // of their rules. The universal zone's own name goes to the offset entry UTC.
-    QHash<QString, qsizetype> entryByName;
-    QHash<QString, qsizetype> entryByZone;
-    std::vector<double> zonePopulation;
     QStringList universalNames;
     qint64 utcEntry = -1;
-    for (const TimeZoneCatalog::Entry& e : s.zoneEntries) {
+    for (const TimeZoneCatalog::Entry& e : b.s.zoneEntries) {
         const QString& zone = e.city.timeZoneIdentifier;
         const bool offset = (zone == QLatin1String("UTC") || zone.startsWith(QLatin1String("Etc/GMT"))) &&
                             e.city.name.startsWith(QLatin1String("UTC"));
@@ -367,7 +405,6 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
         const quint32 i = quint32(places_.size());
         byId_.insert(qHash(p.city.id()), i);
         places_.append(p);
-        zonePopulation.push_back(0);
         if (offset) {
             // Offsets are typed whole, by their signs: "utc+5" is not UTC−5.
             names_.add(i, e.city.name, PlaceIndex::NameKind::token);
@@ -375,8 +412,8 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
                 names_.add(i, form, PlaceIndex::NameKind::token);
             if (zone == QLatin1String("UTC")) utcEntry = i;
         } else {
-            entryByName.insert(e.city.name, i);
-            entryByZone.insert(zone, i);
+            b.entryByName.insert(e.city.name, i);
+            b.entryByZone.insert(zone, i);
             names_.add(i, e.city.name, PlaceIndex::NameKind::words);
             names_.add(i, e.city.name, PlaceIndex::NameKind::token);
         }
@@ -386,62 +423,63 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
     }
     if (utcEntry >= 0)
         for (const QString& n : universalNames) names_.add(quint32(utcEntry), n, PlaceIndex::NameKind::words);
-    for (const QString& zone : zones) {
+    for (const QString& zone : std::as_const(b.zones)) {
         qsizetype entry = -1;
-        if (auto it = entryByZone.constFind(zone); it != entryByZone.cend())
+        if (auto it = b.entryByZone.constFind(zone); it != b.entryByZone.cend())
             entry = *it;
-        else if (s.groupName)
-            entry = entryByName.value(s.groupName(zone), -1);
+        else if (b.s.groupName)
+            entry = b.entryByName.value(b.s.groupName(zone), -1);
         if (entry < 0) continue;
-        entryByZone.insert(zone, entry);
+        b.entryByZone.insert(zone, entry);
         QStringList& countries = zoneCountries_[quint32(entry)];
-        if (const QString c = s.zoneCountries.value(zone); !c.isEmpty() && !countries.contains(c))
+        if (const QString c = b.s.zoneCountries.value(zone); !c.isEmpty() && !countries.contains(c))
             countries.append(c);
-        if (s.ruleAbbreviations)
-            for (const QString& a : s.ruleAbbreviations(zone))
+        if (b.s.ruleAbbreviations)
+            for (const QString& a : b.s.ruleAbbreviations(zone))
                 names_.add(quint32(entry), a, PlaceIndex::NameKind::abbreviation);
     }
     QHash<QString, QString> ourZoneOfIcu;
-    for (const QString& zone : zones) ourZoneOfIcu.insert(LocaleNames::canonicalId(zone), zone);
+    for (const QString& zone : std::as_const(b.zones))
+        ourZoneOfIcu.insert(LocaleNames::canonicalId(zone), zone);
     const QString language = locale_.section(u'_', 0, 0).section(u'@', 0, 0);
-    for (const LocaleNames::Abbreviation& a : s.zoneAbbreviations) {
-        const auto it = entryByZone.constFind(ourZoneOfIcu.value(a.zone, a.zone));
-        if (it == entryByZone.cend()) continue;
+    for (const LocaleNames::Abbreviation& a : b.s.zoneAbbreviations) {
+        const auto it = b.entryByZone.constFind(ourZoneOfIcu.value(a.zone, a.zone));
+        if (it == b.entryByZone.cend()) continue;
         names_.add(quint32(*it), a.abbreviation, PlaceIndex::NameKind::abbreviation);
         // English's only for English: CST is China's in Chinese, though English says Central.
         if (a.language == language ||
             (language == QLatin1String("en") && a.language.startsWith(QLatin1String("en_"))))
             localAbbreviations_.insert(PlaceIndex::token(a.abbreviation), quint32(*it));
     }
-    const qsizetype firstEntry = cityCount;
-    for (qsizetype i = 0; i < cityCount; ++i) {
-        const auto it = entryByZone.constFind(tableZone(places_[i].city.timeZoneIdentifier));
-        if (it != entryByZone.cend()) zonePopulation[size_t(*it - firstEntry)] += places_[i].population;
-    }
+}
 
-    // How much each place is meant, for the ranking.
+void PlaceDirectory::rank(Building& b) {
+    // How much each place is meant: its population, how widely it is known, the catalog's
+    // choice; a zone by the people who live by it.
+    QHash<qsizetype, double> zonePopulation;
+    for (qsizetype i = 0; i < b.cityCount; ++i) {
+        const auto it = b.entryByZone.constFind(b.tableZone(places_[i].city.timeZoneIdentifier));
+        if (it != b.entryByZone.cend()) zonePopulation[*it] += places_[i].population;
+    }
     for (qsizetype i = 0; i < places_.size(); ++i) {
         Place& p = places_[i];
-        if (i < cityCount) {
-            p.languages = quint16(languagesOf[size_t(i)].size());
+        if (i < b.cityCount) {
+            p.languages = quint16(b.languagesOf[size_t(i)].size());
             p.importance = float(std::log10(std::max<double>(p.population, 1000)) + p.languages / 25.0 +
                                  (p.isBuiltIn ? 1.0 : 0.0) + (p.isZoneCity ? 0.5 : 0.0));
         } else if (p.kind == Place::Kind::zone) {
-            p.importance = float(1.0 + std::log10(std::max(zonePopulation[size_t(i - firstEntry)], 1000.0)));
+            p.importance = float(1.0 + std::log10(std::max(zonePopulation.value(i), 1000.0)));
         }
     }
     regionPlaces_.resize(regions_.size());
-    for (qsizetype i = 0; i < cityCount; ++i)
+    for (qsizetype i = 0; i < b.cityCount; ++i)
         for (const qint32 r : {countryRegion_[size_t(i)], stateRegion_[size_t(i)]})
             if (r >= 0) regionPlaces_[size_t(r)].append(quint32(i));
     for (QList<quint32>& list : regionPlaces_) {
         std::sort(list.begin(), list.end(),
-                  [&](quint32 a, quint32 b) { return places_[a].importance > places_[b].importance; });
+                  [&](quint32 a, quint32 c) { return places_[a].importance > places_[c].importance; });
         if (list.size() > 12) list.resize(12);
     }
-
-    names_.finish();
-    regionNames_.finish();
 }
 
 std::optional<qsizetype> PlaceDirectory::find(const City& city) const {

@@ -106,6 +106,16 @@ public:
     qsizetype bytes() const;
 
 private:
+    struct Building;
+    quint32 append(Building& b, Place p);
+    void addGazetteerPlaces(Building& b);
+    void addBuiltInCities(Building& b);
+    void addZoneCities(Building& b);
+    void addRegions(Building& b);
+    void addCatalogNames(Building& b);
+    void indexCityNames(Building& b);
+    void addZones(Building& b);
+    void rank(Building& b);
     qsizetype regionIndex(const QString& countryCode, const QString& stateCode);
 
     QString locale_;
