@@ -14,6 +14,7 @@
 #include "search/SearchResultId.h"
 #include "settings/SettingsView.h"
 #include "time/TickSource.h"
+#include "ui/ScrollAreaAccessible.h"
 #include "window/ContentView.h"
 #include "window/PlaceTimeView.h"
 
@@ -39,8 +40,10 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       appearance_(std::make_unique<AppearanceController>(*interface_)),
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
-      // Reads the gazetteer in the background once the city picker first opens.
+      // Makes the directory of places in the background once the city picker first opens.
       places_(std::make_unique<DirectoryLookup>()) {
+    // Before any scroll area is asked for by a screen reader.
+    ScrollAreaAccessible::install();
     prepareZones(*store_);
     window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
     calendarSheets_ = std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, window_.get());

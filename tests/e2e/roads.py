@@ -937,6 +937,43 @@ class PlaceRoads(Road):
             )
             self.assertEqual((saved[0]["name"], saved[0]["region"]), ("Tokyo", "Japan"))
             self.assertIsNotNone(window)
+class AccessibilityRoad(Road):
+    def test_a_child_asked_for_past_the_end_is_none(self):
+        """A screen reader reads a parent's child count, then asks for a child by index; when
+        children went in between (a scroll bar hidden by a resize), the index is past the end.
+        Every element of every style answers with no child, and the app lives on. Qt 6.4's
+        scroll areas read past their list's end and crashed the app (the monkey found it)."""
+        with self.launch("stale children", cities=[NEW_YORK, LONDON, TOKYO]) as app:
+
+            def ask_every_element(windows: list[Element], what: str) -> None:
+                asked = 0
+                for window in windows:
+                    for element in window.walk():
+                        acc = element.accessible
+                        try:
+                            count = acc.childCount
+                            for index in (count, count + 1, count + 7):
+                                self.assertIsNone(acc.getChildAtIndex(index), f"{element.role} {element.name!r} [{index}]")
+                                asked += 1
+                        except GLib.Error:
+                            pass  # gone meanwhile
+                        self.assertTrue(app.running(), f"the app ended when {element.role} {element.name!r} was asked")
+                self.assertGreater(asked, 30, what)
+
+            for style in ("Digital", "Planner", "Analog"):
+                control = wait_until(f"the {style} control", lambda: self.main(app).find(name=style))
+                self.desktop.click(control)
+                time.sleep(0.5)
+                ask_every_element([self.main(app)], style)
+            # The sheets and the settings, with their lists and forms.
+            self.desktop.key("ctrl+comma")
+            wait_until("the settings window", lambda: len(app.windows()) > 1)
+            self.desktop.key("Escape")
+            self.desktop.click(wait_until("the Add City button", lambda: self.main(app).find("push button", "Add City")))
+            app.wait_for_window("dialog", "Choose a City")
+            self.desktop.type("san")
+            time.sleep(0.5)
+            ask_every_element(app.windows(), "the picker and the settings")
 
 
 class LanguageRoads(Road):
