@@ -25,13 +25,15 @@ void DirectoryLookup::prepare() {
         PlaceDirectory::full();
         // The sources it was made from are freed; give their pages back.
         malloc_trim(0);
-        // The pointer is read on the application's thread only, where the lookup lives.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self] {
-                if (self) Q_EMIT self->ready();
-            },
-            Qt::QueuedConnection);
+        // The pointer is read on the application's thread only, where the lookup lives; an
+        // application already gone (its end waits for this pool) has nobody to tell.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [self] {
+                    if (self) Q_EMIT self->ready();
+                },
+                Qt::QueuedConnection);
     });
 }
 
