@@ -74,9 +74,9 @@ SearchInterpreter::Context SearchService::context() const {
 
 QList<SearchResultId> SearchService::find(const QString& query) {
     Q_EMIT used();
-    while (!directory_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
-    // Past the budget the catalog answers, once it is made.
-    while (!hasCatalog_.load() && !directory_.load()) QThread::msleep(2);
+    // The catalog is made in tens of milliseconds and answers until the whole directory is,
+    // most of a second later: waiting for that would only make the desktop give up on us.
+    while (!hasCatalog_.load() && !directory_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
     return SearchInterpreter::interpret(query, context());
 }
 

@@ -14,9 +14,9 @@ namespace horlune {
 class PlaceDirectory;
 
 // The search provider's process: answers queries from the whole directory of places, made in
-// the background from the start (the catalog answers while it is made, for the first fraction
-// of a second at most); hands chosen results to the app over the bus; ends after a while
-// without calls, as bus-started services do.
+// the background from the start (the catalog answers while it is made, for the first second
+// at most); hands chosen results to the app over the bus; ends after a while without calls, as
+// bus-started services do.
 class SearchService : public QObject {
     Q_OBJECT
 
@@ -28,8 +28,9 @@ public:
     static inline const QString kShowAction = QStringLiteral("show-search-result");
     static inline const QString kAddCityAction = QStringLiteral("add-city");
     static constexpr int kIdleExitMs = 120000;
-    // The first queries wait for the whole directory until this long after the start, then
-    // the catalog answers: the desktop shows nothing from a provider slower than that.
+    // The first queries wait for the catalog until this long after the start (past it, making
+    // the catalog on the query's own thread): the desktop shows nothing from a provider slower
+    // than that.
     static constexpr int kCatalogBudgetMs = 180;
 
     explicit SearchService(QObject* parent = nullptr);
