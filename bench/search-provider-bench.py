@@ -6,10 +6,10 @@ usage: bench/search-provider-bench.py [BUILD_DIR]      (default build-bench; run
 
 For each of COLD_RUNS starts: the bus starts the provider on a query ("tokyo"), and the time
 from sending it to the answer with its texts (GetInitialResultSet then GetResultMetas) is the
-first answer. Then, once the gazetteer is indexed, every query kind WARM_ROUNDS times through
-both interfaces: the median and worst time per query. The provider's resident memory is read
-from /proc after the first answer and after the warm rounds. Exits 1 when a target is missed:
-first answer 300 ms, warm query 50 ms (both the median over the runs).
+first answer. Then, once the whole directory of places is made, every query kind WARM_ROUNDS
+times through both interfaces: the median and worst time per query. The provider's resident
+memory is read from /proc after the first answer and after the warm rounds. Exits 1 when a
+target is missed: first answer 200 ms, warm query 5 ms (both the median over the runs).
 """
 import os
 import statistics
@@ -22,9 +22,9 @@ NAME = "io.github.horlune.Horlune.SearchProvider"
 PATH = "/io/github/horlune/Horlune/SearchProvider"
 GNOME = "org.gnome.Shell.SearchProvider2"
 KRUNNER = "org.kde.krunner1"
-QUERIES = ["tokyo", "springfield, illinois", "mountain time", "utc+5:30", "cest", "9:30 tokyo",
-           "9:30am in tokyo", "17:00 london", "930 berlin", "noon sydney", "2:30 new york",
-           "xyzzyqw", "9:30 xyzzyqw", "", "a" * 10000]
+QUERIES = ["tokyo", "springfield, illinois", "Portland, ME", "portland oregon", "münchen", "東京", "nyc",
+           "mountain time", "EST", "utc+5:30", "cest", "9:30 tokyo", "9:30am in tokyo", "17:00 london",
+           "930 berlin", "noon sydney", "2:30 new york", "san", "xyzzyqw", "9:30 xyzzyqw", "", "a" * 10000]
 COLD_RUNS = int(os.environ.get("COLD_RUNS", "5"))
 WARM_ROUNDS = int(os.environ.get("WARM_ROUNDS", "30"))
 
@@ -94,15 +94,15 @@ def main():
             stop(bus)
     first = statistics.median(firsts)
     print(f"first answer after bus start: median {ms(first):.1f} ms (min {ms(min(firsts)):.1f}, "
-          f"max {ms(max(firsts)):.1f}, {COLD_RUNS} starts)  target 300 ms  {'ok' if first <= 0.3 else 'MISSED'}")
-    missed |= first > 0.3
+          f"max {ms(max(firsts)):.1f}, {COLD_RUNS} starts)  target 200 ms  {'ok' if first <= 0.2 else 'MISSED'}")
+    missed |= first > 0.2
     print(f"resident memory at the first answer: median {statistics.median(rss_first):.1f} MiB")
 
-    # The gazetteer's index is built in the background from the start.
+    # The whole directory is made in the background from the start; the catalog lacks Springfield.
     deadline = time.time() + 60
     while not gnome(bus, "springfield, illinois")[0]:
         if time.time() > deadline:
-            print("FAIL: the gazetteer never answered", file=sys.stderr)
+            print("FAIL: the whole directory never answered", file=sys.stderr)
             return 1
         time.sleep(0.05)
 
@@ -123,10 +123,10 @@ def main():
         mg, mk = statistics.median(g), statistics.median(k)
         worst_median = max(worst_median, mg, mk)
         print(f"{label:<24} {len(ids):>7} {ms(mg):>6.2f} / {ms(max(g)):>6.2f} {ms(mk):>6.2f} / {ms(max(k)):>6.2f}")
-    print(f"slowest warm median: {ms(worst_median):.2f} ms  target 50 ms  {'ok' if worst_median <= 0.05 else 'MISSED'}")
-    missed |= worst_median > 0.05
+    print(f"slowest warm median: {ms(worst_median):.2f} ms  target 5 ms  {'ok' if worst_median <= 0.005 else 'MISSED'}")
+    missed |= worst_median > 0.005
     pid = provider_pid(bus)
-    print(f"resident memory after the warm rounds (gazetteer indexed): {rss_mib(pid):.1f} MiB")
+    print(f"resident memory after the warm rounds (the whole directory made): {rss_mib(pid):.1f} MiB")
     with open(f"/proc/{pid}/maps") as f:
         libs = sorted({line.split()[-1] for line in f if ".so" in line})
     gui = [l for l in libs if "Qt6Gui" in l or "Qt6Widgets" in l]

@@ -147,6 +147,19 @@
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a region: Ontario, Canada</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a place and its region: London, Ontario</comment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -180,6 +193,7 @@
     </message>
     <message>
         <source>Time zone</source>
+        <extracomment>%1 a city in the zone</extracomment>
         <translation>المنطقة الزمنية</translation>
     </message>
 </context>
@@ -465,8 +479,16 @@
         <translation>لا توجد نتائج لـ«%1»</translation>
     </message>
     <message>
-        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
-        <translation>مدينة أو بلد أو منطقة زمنية (مثل Mountain Time أو MST أو UTC−7)</translation>
+        <source>City, country, or time zone (e.g. %1)</source>
+        <translation>مدينة أو بلد أو منطقة زمنية (مثل %1)</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2)</source>
+        <translation>مدينة أو بلد أو منطقة زمنية (مثل %1 أو %2)</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2, %3)</source>
+        <translation>مدينة أو بلد أو منطقة زمنية (مثل %1 أو %2 أو %3)</translation>
     </message>
 </context>
 <context>
@@ -478,10 +500,6 @@
     <message>
         <source>Time Zones</source>
         <translation>المناطق الزمنية</translation>
-    </message>
-    <message>
-        <source>Other Places · GeoNames</source>
-        <translation>أماكن أخرى · GeoNames</translation>
     </message>
     <message>
         <source>Searching GeoNames…</source>
@@ -790,6 +808,11 @@
     <message>
         <source>Add City</source>
         <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>%1, %2 here</source>
+        <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
+        <translation>%1، %2 هنا</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,19 @@
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a region: Ontario, Canada</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a place and its region: London, Ontario</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -172,6 +185,7 @@
     </message>
     <message>
         <source>Time zone</source>
+        <extracomment>%1 a city in the zone</extracomment>
         <translation>Zeitzone</translation>
     </message>
 </context>
@@ -449,8 +463,16 @@
         <translation>Keine Ergebnisse für „%1“</translation>
     </message>
     <message>
-        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
-        <translation>Stadt, Land oder Zeitzone (z. B. Mountain Time, MST, UTC−7)</translation>
+        <source>City, country, or time zone (e.g. %1)</source>
+        <translation>Stadt, Land oder Zeitzone (z. B. %1)</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2)</source>
+        <translation>Stadt, Land oder Zeitzone (z. B. %1, %2)</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2, %3)</source>
+        <translation>Stadt, Land oder Zeitzone (z. B. %1, %2, %3)</translation>
     </message>
 </context>
 <context>
@@ -462,10 +484,6 @@
     <message>
         <source>Time Zones</source>
         <translation>Zeitzonen</translation>
-    </message>
-    <message>
-        <source>Other Places · GeoNames</source>
-        <translation>Weitere Orte · GeoNames</translation>
     </message>
     <message>
         <source>Searching GeoNames…</source>
@@ -766,6 +784,11 @@
     <message>
         <source>Add City</source>
         <translation>Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1, %2 here</source>
+        <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
+        <translation>%1, %2 hier</translation>
     </message>
 </context>
 <context>

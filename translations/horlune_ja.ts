@@ -137,6 +137,19 @@
     </message>
 </context>
 <context>
+    <name>PlaceNames</name>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a region: Ontario, Canada</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a place and its region: London, Ontario</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -170,6 +183,7 @@
     </message>
     <message>
         <source>Time zone</source>
+        <extracomment>%1 a city in the zone</extracomment>
         <translation>タイムゾーン</translation>
     </message>
 </context>
@@ -445,8 +459,16 @@
         <translation>「%1」に一致する結果はありません</translation>
     </message>
     <message>
-        <source>City, country, or time zone (e.g. Mountain Time, MST, UTC−7)</source>
-        <translation>都市、国、タイムゾーン（例：Mountain Time、MST、UTC−7）</translation>
+        <source>City, country, or time zone (e.g. %1)</source>
+        <translation>都市、国、タイムゾーン（例：%1）</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2)</source>
+        <translation>都市、国、タイムゾーン（例：%1、%2）</translation>
+    </message>
+    <message>
+        <source>City, country, or time zone (e.g. %1, %2, %3)</source>
+        <translation>都市、国、タイムゾーン（例：%1、%2、%3）</translation>
     </message>
 </context>
 <context>
@@ -458,10 +480,6 @@
     <message>
         <source>Time Zones</source>
         <translation>タイムゾーン</translation>
-    </message>
-    <message>
-        <source>Other Places · GeoNames</source>
-        <translation>その他の場所・GeoNames</translation>
     </message>
     <message>
         <source>Searching GeoNames…</source>
@@ -760,6 +778,11 @@
     <message>
         <source>Add City</source>
         <translation>都市を追加</translation>
+    </message>
+    <message>
+        <source>%1, %2 here</source>
+        <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
+        <translation>こちらは %2 %1</translation>
     </message>
 </context>
 <context>

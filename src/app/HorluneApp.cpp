@@ -6,7 +6,7 @@
 #include "calendar/CalendarService.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
-#include "model/GazetteerLookup.h"
+#include "model/DirectoryLookup.h"
 #include "model/InterfacePreferences.h"
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
@@ -40,8 +40,8 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
       appearance_(std::make_unique<AppearanceController>(*interface_)),
       ticks_(std::make_unique<TickSource>()),
       commands_(std::make_unique<ClockCommands>()),
-      // Reads the gazetteer in the background once the city picker first opens.
-      places_(std::make_unique<GazetteerLookup>()) {
+      // Makes the directory of places in the background once the city picker first opens.
+      places_(std::make_unique<DirectoryLookup>()) {
     // Before any scroll area is asked for by a screen reader.
     ScrollAreaAccessible::install();
     prepareZones(*store_);
@@ -100,7 +100,7 @@ void HorluneApp::showSearchResult(const QString& action, const QString& text,
     delete placeView_.data();
     if (adds) {
         store_->add(id->place);
-    } else if (id->kind == SearchResultId::Kind::conversion) {
+    } else if (id->kind == SearchResultId::Kind::conversion && store_->contains(id->place)) {
         // As if typed: every clock shows it, and it goes to Recent at once rather than
         // after the converter's wait, since the user chose it.
         const Instant t = id->instant();
@@ -108,7 +108,14 @@ void HorluneApp::showSearchResult(const QString& action, const QString& text,
         window_->content()->conversion().selectHistoryEntry(CheckedTime(t, id->place, now));
         store_->record(t, id->place, now);
     } else {
-        placeView_ = new PlaceTimeView(id->place, *store_, *ticks_, window_.get());
+        // A place that is no clock is shown by itself, at the time chosen: no other clock
+        // stands in for it. A converted time goes to Recent all the same.
+        std::optional<Instant> shown;
+        if (id->kind == SearchResultId::Kind::conversion) {
+            shown = id->instant();
+            store_->record(*shown, id->place, SystemContext::current().now());
+        }
+        placeView_ = new PlaceTimeView(id->place, shown, *store_, *ticks_, window_.get());
         placeView_->setAttribute(Qt::WA_DeleteOnClose);
         placeView_->show();
         placeView_->raise();

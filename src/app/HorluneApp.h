@@ -12,7 +12,7 @@ class CalendarSheetPresenter;
 class ClockCommands;
 class ClockStore;
 class DesktopSettings;
-class GazetteerLookup;
+class DirectoryLookup;
 class InterfacePreferences;
 class MainWindow;
 class PlaceTimeView;
@@ -37,7 +37,7 @@ public:
     MainWindow& mainWindow() { return *window_; }
     TickSource& ticks() { return *ticks_; }
     ClockCommands& commands() { return *commands_; }
-    GazetteerLookup& places() { return *places_; }
+    DirectoryLookup& places() { return *places_; }
     SettingsView* settingsWindow() const;
 
     // Opens the settings window, or brings it to the front.
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<AppearanceController> appearance_;
     std::unique_ptr<TickSource> ticks_;
     std::unique_ptr<ClockCommands> commands_;
-    std::unique_ptr<GazetteerLookup> places_;
+    std::unique_ptr<DirectoryLookup> places_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
     QPointer<SettingsView> settings_;

@@ -1,91 +1,15 @@
+#include "BuiltInPlaces.h"
 #include "City.h"
 
 namespace horlune {
 
 const QList<City>& City::builtInCities() {
-    using namespace Qt::Literals::StringLiterals;
-    static const QList<City> cities = {
-        City{u"Abu Dhabi"_s, u"United Arab Emirates"_s, u"Asia/Dubai"_s},
-        City{u"Accra"_s, u"Ghana"_s, u"Africa/Accra"_s},
-        City{u"Adelaide"_s, u"Australia"_s, u"Australia/Adelaide"_s},
-        City{u"Amsterdam"_s, u"Netherlands"_s, u"Europe/Amsterdam"_s},
-        City{u"Anchorage"_s, u"United States"_s, u"America/Anchorage"_s},
-        City{u"Athens"_s, u"Greece"_s, u"Europe/Athens"_s},
-        City{u"Auckland"_s, u"New Zealand"_s, u"Pacific/Auckland"_s},
-        City{u"Bangkok"_s, u"Thailand"_s, u"Asia/Bangkok"_s},
-        City{u"Barcelona"_s, u"Spain"_s, u"Europe/Madrid"_s},
-        City{u"Beijing"_s, u"China"_s, u"Asia/Shanghai"_s},
-        City{u"Berlin"_s, u"Germany"_s, u"Europe/Berlin"_s},
-        City{u"Bogotá"_s, u"Colombia"_s, u"America/Bogota"_s},
-        City{u"Boston"_s, u"United States"_s, u"America/New_York"_s},
-        City{u"Brussels"_s, u"Belgium"_s, u"Europe/Brussels"_s},
-        City{u"Buenos Aires"_s, u"Argentina"_s, u"America/Argentina/Buenos_Aires"_s},
-        City{u"Cairo"_s, u"Egypt"_s, u"Africa/Cairo"_s},
-        City{u"Cape Town"_s, u"South Africa"_s, u"Africa/Johannesburg"_s},
-        City{u"Chicago"_s, u"United States"_s, u"America/Chicago"_s},
-        City{u"Copenhagen"_s, u"Denmark"_s, u"Europe/Copenhagen"_s},
-        City{u"Cupertino"_s, u"United States"_s, u"America/Los_Angeles"_s},
-        City{u"Delhi"_s, u"India"_s, u"Asia/Kolkata"_s},
-        City{u"Denver"_s, u"United States"_s, u"America/Denver"_s},
-        City{u"Dubai"_s, u"United Arab Emirates"_s, u"Asia/Dubai"_s},
-        City{u"Dublin"_s, u"Ireland"_s, u"Europe/Dublin"_s},
-        City{u"Frankfurt"_s, u"Germany"_s, u"Europe/Berlin"_s},
-        City{u"Hanoi"_s, u"Vietnam"_s, u"Asia/Bangkok"_s},
-        City{u"Helsinki"_s, u"Finland"_s, u"Europe/Helsinki"_s},
-        City{u"Ho Chi Minh City"_s, u"Vietnam"_s, u"Asia/Ho_Chi_Minh"_s},
-        City{u"Hong Kong"_s, u"China"_s, u"Asia/Hong_Kong"_s},
-        City{u"Honolulu"_s, u"United States"_s, u"Pacific/Honolulu"_s},
-        City{u"Istanbul"_s, u"Türkiye"_s, u"Europe/Istanbul"_s},
-        City{u"Jakarta"_s, u"Indonesia"_s, u"Asia/Jakarta"_s},
-        City{u"Jerusalem"_s, u"Israel"_s, u"Asia/Jerusalem"_s},
-        City{u"Johannesburg"_s, u"South Africa"_s, u"Africa/Johannesburg"_s},
-        City{u"Karachi"_s, u"Pakistan"_s, u"Asia/Karachi"_s},
-        City{u"Kathmandu"_s, u"Nepal"_s, u"Asia/Kathmandu"_s},
-        City{u"Kyoto"_s, u"Japan"_s, u"Asia/Tokyo"_s},
-        City{u"Lagos"_s, u"Nigeria"_s, u"Africa/Lagos"_s},
-        City{u"Lima"_s, u"Peru"_s, u"America/Lima"_s},
-        City{u"Lisbon"_s, u"Portugal"_s, u"Europe/Lisbon"_s},
-        City{u"London"_s, u"United Kingdom"_s, u"Europe/London"_s},
-        City{u"Los Angeles"_s, u"United States"_s, u"America/Los_Angeles"_s},
-        City{u"Madrid"_s, u"Spain"_s, u"Europe/Madrid"_s},
-        City{u"Manila"_s, u"Philippines"_s, u"Asia/Manila"_s},
-        City{u"Melbourne"_s, u"Australia"_s, u"Australia/Melbourne"_s},
-        City{u"Mexico City"_s, u"Mexico"_s, u"America/Mexico_City"_s},
-        City{u"Miami"_s, u"United States"_s, u"America/New_York"_s},
-        City{u"Milan"_s, u"Italy"_s, u"Europe/Rome"_s},
-        City{u"Montréal"_s, u"Canada"_s, u"America/Toronto"_s},
-        City{u"Moscow"_s, u"Russia"_s, u"Europe/Moscow"_s},
-        City{u"Mumbai"_s, u"India"_s, u"Asia/Kolkata"_s},
-        City{u"Nairobi"_s, u"Kenya"_s, u"Africa/Nairobi"_s},
-        City{u"New York"_s, u"United States"_s, u"America/New_York"_s},
-        City{u"Osaka"_s, u"Japan"_s, u"Asia/Tokyo"_s},
-        City{u"Oslo"_s, u"Norway"_s, u"Europe/Oslo"_s},
-        City{u"Paris"_s, u"France"_s, u"Europe/Paris"_s},
-        City{u"Perth"_s, u"Australia"_s, u"Australia/Perth"_s},
-        City{u"Prague"_s, u"Czechia"_s, u"Europe/Prague"_s},
-        City{u"Reykjavík"_s, u"Iceland"_s, u"Atlantic/Reykjavik"_s},
-        City{u"Rio de Janeiro"_s, u"Brazil"_s, u"America/Sao_Paulo"_s},
-        City{u"Riyadh"_s, u"Saudi Arabia"_s, u"Asia/Riyadh"_s},
-        City{u"Rome"_s, u"Italy"_s, u"Europe/Rome"_s},
-        City{u"San Francisco"_s, u"United States"_s, u"America/Los_Angeles"_s},
-        City{u"Santiago"_s, u"Chile"_s, u"America/Santiago"_s},
-        City{u"São Paulo"_s, u"Brazil"_s, u"America/Sao_Paulo"_s},
-        City{u"Seattle"_s, u"United States"_s, u"America/Los_Angeles"_s},
-        City{u"Seoul"_s, u"South Korea"_s, u"Asia/Seoul"_s},
-        City{u"Shanghai"_s, u"China"_s, u"Asia/Shanghai"_s},
-        City{u"Singapore"_s, u"Singapore"_s, u"Asia/Singapore"_s},
-        City{u"Stockholm"_s, u"Sweden"_s, u"Europe/Stockholm"_s},
-        City{u"Sydney"_s, u"Australia"_s, u"Australia/Sydney"_s},
-        City{u"Taipei"_s, u"Taiwan"_s, u"Asia/Taipei"_s},
-        City{u"Tehran"_s, u"Iran"_s, u"Asia/Tehran"_s},
-        City{u"Tokyo"_s, u"Japan"_s, u"Asia/Tokyo"_s},
-        City{u"Toronto"_s, u"Canada"_s, u"America/Toronto"_s},
-        City{u"Vancouver"_s, u"Canada"_s, u"America/Vancouver"_s},
-        City{u"Vienna"_s, u"Austria"_s, u"Europe/Vienna"_s},
-        City{u"Warsaw"_s, u"Poland"_s, u"Europe/Warsaw"_s},
-        City{u"Washington, D.C."_s, u"United States"_s, u"America/New_York"_s},
-        City{u"Zürich"_s, u"Switzerland"_s, u"Europe/Zurich"_s},
-    };
+    static const QList<City> cities = [] {
+        QList<City> out;
+        for (const BuiltInPlaces::Row& row : BuiltInPlaces::rows())
+            out.append(City(row.name, row.region, row.timeZoneIdentifier));
+        return out;
+    }();
     return cities;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "PlaceNames.h"
 #include "platform/LocalizedOrder.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
@@ -17,6 +18,18 @@ City::City(QString name, QString region, QString timeZoneIdentifier, std::option
       region(std::move(region)),
       timeZoneIdentifier(std::move(timeZoneIdentifier)),
       customName(std::move(customName)) {}
+
+QString City::displayName() const {
+    return customName ? *customName : localizedName();
+}
+
+QString City::localizedName() const {
+    return PlaceNames::name(*this, SystemContext::current().localeName());
+}
+
+QString City::localizedRegion() const {
+    return PlaceNames::region(*this, SystemContext::current().localeName());
+}
 
 TimeZone City::timeZone() const {
     const TimeZoneDatabase& db = TimeZoneDatabase::shared();

@@ -22,7 +22,12 @@ struct City {
 
     // Identity: name and zone. Neither region nor custom name take part.
     QString id() const { return name + '|' + timeZoneIdentifier; }
-    QString displayName() const { return customName.value_or(name); }
+    // The custom name as typed, else the place's name in the user's language.
+    QString displayName() const;
+    // The place's name and its state and country in the user's language ("東京", "日本"),
+    // whatever name the user gave the clock.
+    QString localizedName() const;
+    QString localizedRegion() const;
     // The zone of the identifier, or the system's current zone when it is unknown.
     TimeZone timeZone() const;
 

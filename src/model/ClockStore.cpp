@@ -122,7 +122,9 @@ void ClockStore::rename(const City& city, const QString& text) {
     const QString id = city.id();
     const QString trimmed = text.trimmed();
     std::optional<QString> customName;
-    if (!trimmed.isEmpty() && trimmed != cities_[i].name) customName = trimmed;
+    // The place's own name, as stored or as the user's language says it, is no name of the user's.
+    if (!trimmed.isEmpty() && trimmed != cities_[i].name && trimmed != cities_[i].localizedName())
+        customName = trimmed;
 
     QList<City> list = cities_;
     list[i].customName = customName;

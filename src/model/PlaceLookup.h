@@ -1,21 +1,27 @@
 #pragma once
 
-#include <QFuture>
-#include <QList>
-#include <QString>
-
-#include "City.h"
+#include <QObject>
 
 namespace horlune {
 
-// Finds places the catalog lacks. The answer comes later, on another thread: the caller
-// watches the future and cancels it when it no longer wants the answer.
-class PlaceLookup {
+class PlaceDirectory;
+
+// Where a window finds places: the whole directory, made on a thread of its own the first
+// time a window asks (the catalog answers until then).
+class PlaceLookup : public QObject {
+    Q_OBJECT
+
 public:
-    virtual ~PlaceLookup() = default;
-    virtual QFuture<QList<City>> lookup(const QString& query) = 0;
-    // Lookups are coming soon (the picker opened): a chance to load what they search.
-    virtual void prepare() {}
+    using QObject::QObject;
+    ~PlaceLookup() override;
+
+    // The whole directory once made; null while it is being made.
+    virtual const PlaceDirectory* directory() const = 0;
+    // Starts making it, if not yet started; ready() follows on this object's thread.
+    virtual void prepare() = 0;
+
+Q_SIGNALS:
+    void ready();
 };
 
 }  // namespace horlune

@@ -7,22 +7,21 @@
 #include "CityResultRow.h"
 #include "CityResultsModel.h"
 #include "model/ClockStore.h"
+#include "model/PlaceDirectory.h"
 #include "model/PlaceLookup.h"
-#include "model/PlaceSearch.h"
-#include "model/TimeZoneCatalog.h"
-#include "time/TimerPendingCall.h"
+#include "platform/LocalizedOrder.h"
+#include "platform/SystemContext.h"
+#include "platform/TimeZoneDatabase.h"
 #include "ui/MinuteClock.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
 namespace horlune {
 
-CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup* lookup, QWidget* parent,
-                               std::unique_ptr<PendingCall> wait)
+CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup* lookup, QWidget* parent)
     : QDialog(parent),
       store_(store),
       lookup_(lookup),
-      wait_(wait ? std::move(wait) : std::make_unique<TimerPendingCall>()),
       minutes_(new MinuteClock(ticks, this)),
       search_(new QLineEdit(this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
@@ -47,12 +46,9 @@ CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup
     header->addWidget(cancel_);
 
     search_->setAccessibleName(tr("Search"));
-    // Split after the minus sign: lupdate would read the 7 into its escape.
-    search_->setPlaceholderText(
-        tr("City, country, or time zone (e.g. Mountain Time, MST, UTC\u2212"
-           "7)"));
+    search_->setPlaceholderText(placeholder());
     search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textChanged, this, &CityPickerView::queryEdited);
+    connect(search_, &QLineEdit::textChanged, this, &CityPickerView::refresh);
     connect(search_, &QLineEdit::returnPressed, this, &CityPickerView::submit);
     auto* field = new QHBoxLayout;
     field->setContentsMargins(16, 0, 16, 10);
@@ -95,14 +91,30 @@ CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup
     connect(&store_, &ClockStore::citiesChanged, this, &CityPickerView::refresh);
 
     search_->setFocus();
-    queryEdited();
-    // The place search's data loads while the user types.
-    if (lookup_) lookup_->prepare();
+    // The whole directory is made while the user types.
+    if (lookup_) {
+        connect(lookup_, &PlaceLookup::ready, this, &CityPickerView::refresh);
+        lookup_->prepare();
+    }
+    refresh();
 }
 
-CityPickerView::~CityPickerView() {
-    wait_->cancel();
-    dropLookup();
+QString CityPickerView::placeholder() const {
+    // The examples are the zone's names in the user's language, which the search finds.
+    const QString locale = SystemContext::current().localeName();
+    const auto denver = TimeZoneDatabase::shared().zone(QStringLiteral("America/Denver"));
+    const QString name = denver ? denver->genericName(locale).value_or(QString()) : QString();
+    const QString offset = QStringLiteral("UTC\u22127");
+    if (name.isEmpty()) return tr("City, country, or time zone (e.g. %1)").arg(offset);
+    // A short name only where the language has one of its own ("GMT-7", "غرينتش-٦" are none).
+    const QString abbreviation =
+        denver->abbreviation(SystemContext::current().now(), locale).value_or(QString());
+    const bool letters = !abbreviation.isEmpty() && std::all_of(abbreviation.begin(), abbreviation.end(),
+                                                                [](QChar c) { return c.isLetter(); });
+    if (!letters || abbreviation.startsWith(QLatin1String("GMT")) ||
+        abbreviation.startsWith(QLatin1String("UTC")))
+        return tr("City, country, or time zone (e.g. %1, %2)").arg(name, offset);
+    return tr("City, country, or time zone (e.g. %1, %2, %3)").arg(name, abbreviation, offset);
 }
 
 QWidget* CityPickerView::buildEmptyView() {
@@ -143,85 +155,66 @@ void CityPickerView::showEvent(QShowEvent* event) {
 }
 
 QList<City> CityPickerView::cityResults() const {
-    QList<City> found = PlaceSearch::searchCities(search_->text(), City::allPlaces());
-    found.removeIf([&](const City& c) {
-        const QString id = c.id();
-        return std::any_of(store_.cities().begin(), store_.cities().end(),
-                           [&](const City& shown) { return shown.id() == id; });
-    });
-    return found;
+    QList<City> out;
+    for (const PlaceFinder::Found& f : found_)
+        if (f.kind == Place::Kind::city) out.append(f.city);
+    return out;
 }
 
 QList<City> CityPickerView::zoneResults() const {
-    if (search_->text().trimmed().isEmpty()) return {};
-    QList<City> found = PlaceSearch::searchZones(search_->text(), TimeZoneCatalog::zoneEntries());
-    found.removeIf([&](const City& c) { return store_.contains(c); });
-    return found;
+    QList<City> out;
+    for (const PlaceFinder::Found& f : found_)
+        if (f.kind != Place::Kind::city) out.append(f.city);
+    return out;
 }
 
-QList<City> CityPickerView::placeResults() const {
-    return placeResultsBeside(cityResults());
+const PlaceDirectory& CityPickerView::directory() const {
+    const PlaceDirectory* full = lookup_ ? lookup_->directory() : nullptr;
+    return full ? *full : PlaceDirectory::catalog();
 }
 
-QList<City> CityPickerView::placeResultsBeside(const QList<City>& cities) const {
-    QSet<QString> listed;
-    for (const City& c : cities) listed.insert(c.id());
-    QList<City> found = places_;
-    found.removeIf([&](const City& c) { return store_.contains(c) || listed.contains(c.id()); });
-    return found;
-}
-
-void CityPickerView::queryEdited() {
-    const QString key = search_->text().trimmed();
-    if (key != taskKey_) restartPlaceSearch(key);
-    refresh();
-}
-
-void CityPickerView::restartPlaceSearch(const QString& key) {
-    taskKey_ = key;
-    const quint64 run = ++run_;
-    wait_->cancel();
-    dropLookup();
-    places_.clear();
-    searching_ = lookup_ && key.size() >= kMinimumPlaceQuery;
-    if (!searching_) return;
-    wait_->start(kPlaceSearchDelay, [this, key, run] {
-        if (run == run_) startLookup(key, run);
+QList<PlaceFinder::Found> CityPickerView::catalogCities() const {
+    const PlaceDirectory& d = directory();
+    if (catalogCitiesOf_ == &d) return catalogCities_;
+    const QString locale = SystemContext::current().localeName();
+    QList<qsizetype> places;
+    for (qsizetype i = 0; i < d.size(); ++i)
+        if (d.place(i).kind == Place::Kind::city && (d.place(i).isBuiltIn || d.place(i).isZoneCity))
+            places.append(i);
+    const QList<PlaceNames::Label> labels = PlaceNames::labels(d, places, locale);
+    QList<PlaceFinder::Found> out;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        out.append({places[i], Place::Kind::city, d.place(places[i]).city, labels[i]});
+    const LocalizedOrder order(locale);
+    std::stable_sort(out.begin(), out.end(), [&](const PlaceFinder::Found& a, const PlaceFinder::Found& b) {
+        return order(a.label.name, b.label.name);
     });
-}
-
-void CityPickerView::startLookup(const QString& key, quint64 run) {
-    auto* watcher = new QFutureWatcher<QList<City>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
-        watcher->deleteLater();
-        if (run != run_) return;
-        // A lookup that gave no answer found nothing.
-        const QFuture<QList<City>> f = watcher->future();
-        places_ = f.resultCount() > 0 ? f.result() : QList<City>();
-        searching_ = false;
-        refresh();
-    });
-    watcher_ = watcher;
-    watcher->setFuture(lookup_->lookup(key));
-}
-
-void CityPickerView::dropLookup() {
-    if (!watcher_) return;
-    watcher_->disconnect(this);
-    QFuture<QList<City>> f = watcher_->future();
-    f.cancel();
-    watcher_->deleteLater();
-    watcher_ = nullptr;
+    catalogCities_ = out;
+    catalogCitiesOf_ = &d;
+    return out;
 }
 
 void CityPickerView::refresh() {
-    const QList<City> cities = cityResults();
-    const QList<City> zones = zoneResults();
-    const QList<City> places = placeResultsBeside(cities);
-    model_->setResults(cities, zones, places, searching_);
-    const bool any = !cities.isEmpty() || !zones.isEmpty() || !places.isEmpty() || searching_;
+    const QString query = search_->text();
+    const bool typed = !query.trimmed().isEmpty();
+    const PlaceDirectory& d = directory();
+    searching_ = typed && lookup_ && !lookup_->directory();
+    QList<PlaceFinder::Found> found = typed
+                                          ? PlaceFinder::find(d, query, SystemContext::current().localeName(),
+                                                              kMaxResults + store_.cities().size())
+                                          : catalogCities();
+    found.removeIf([&](const PlaceFinder::Found& f) { return store_.contains(f.city); });
+    if (found.size() > kMaxResults && typed) found.resize(kMaxResults);
+    found_ = found;
+    QList<PlaceFinder::Found> cities, zones;
+    for (const PlaceFinder::Found& f : found_) (f.kind == Place::Kind::city ? cities : zones).append(f);
+    const bool zonesFirst = !found_.isEmpty() && found_.first().kind != Place::Kind::city;
+    // Listed as the sections show them: Return takes the first row.
+    found_ = zonesFirst ? zones + cities : cities + zones;
+    model_->setResults(cities, zones, zonesFirst, searching_);
+    const bool any = !found_.isEmpty() || searching_;
     stack_->setCurrentWidget(any ? static_cast<QWidget*>(list_) : empty_);
-    emptyTitle_->setText(tr("No Results for \u201c%1\u201d").arg(search_->text()));
+    emptyTitle_->setText(tr("No Results for \u201c%1\u201d").arg(query));
     if (searching_ && !spinner_.isActive())
         spinner_.start();
     else if (!searching_)
@@ -234,13 +227,7 @@ void CityPickerView::choose(const City& city) {
 }
 
 void CityPickerView::submit() {
-    const QList<City> cities = cityResults();
-    for (const QList<City>& list : {cities, zoneResults(), placeResultsBeside(cities)}) {
-        if (!list.isEmpty()) {
-            choose(list.first());
-            return;
-        }
-    }
+    if (!found_.isEmpty()) choose(found_.first().city);
 }
 
 }  // namespace horlune

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,7 +12,7 @@
 #include <memory>
 
 #include "model/City.h"
-#include "time/PendingCall.h"
+#include "model/PlaceFinder.h"
 
 namespace horlune {
 
@@ -21,25 +20,22 @@ class CityResultRow;
 class CityResultsModel;
 class ClockStore;
 class MinuteClock;
+class PlaceDirectory;
 class PlaceLookup;
 class TickSource;
 
-// The sheet in which a place is found and added as a clock: catalog cities, zones, and
-// places from the gazetteer, all from one search field. The place search waits until the
-// typing pauses; a newer query or closing the sheet drops whatever is still on its way.
+// The sheet in which a place is found and added as a clock: cities, zones and offsets from one
+// search field, best first, every keystroke. The catalog answers while the whole directory of
+// places is made; its results follow the moment it is ready.
 class CityPickerView : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr QSize kSize{440, 520};
-    static constexpr std::chrono::milliseconds kPlaceSearchDelay{400};
-    static constexpr qsizetype kMinimumPlaceQuery = 3;
+    static constexpr qsizetype kMaxResults = 60;
 
-    // Without a lookup, only the catalog is searched. `wait` stands in for the pause before
-    // a place search (tests end it by hand).
-    CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup* lookup, QWidget* parent = nullptr,
-                   std::unique_ptr<PendingCall> wait = nullptr);
-    ~CityPickerView() override;
+    // Without a lookup, only the catalog is searched.
+    CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup* lookup, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return search_; }
     QPushButton* cancelButton() const { return cancel_; }
@@ -48,11 +44,12 @@ public:
     QWidget* emptyView() const { return empty_; }
     QString emptyTitle() const { return emptyTitle_->text(); }
 
+    // While the whole directory is being made.
     bool isSearchingPlaces() const { return searching_; }
-    const QList<City>& places() const { return places_; }
     QList<City> cityResults() const;
     QList<City> zoneResults() const;
-    QList<City> placeResults() const;
+    // Every result in the order listed.
+    const QList<PlaceFinder::Found>& found() const { return found_; }
 
     // Adds the city and closes the sheet.
     void choose(const City& city);
@@ -63,18 +60,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void queryEdited();
-    void restartPlaceSearch(const QString& key);
-    void startLookup(const QString& key, quint64 run);
     void refresh();
-    void dropLookup();
-    // Places not shown as clocks and not already listed among the catalog's cities.
-    QList<City> placeResultsBeside(const QList<City>& cities) const;
+    const PlaceDirectory& directory() const;
+    // The catalog's cities, by name, for the sheet before anything is typed.
+    QList<PlaceFinder::Found> catalogCities() const;
     QWidget* buildEmptyView();
+    QString placeholder() const;
 
     ClockStore& store_;
     PlaceLookup* lookup_;
-    std::unique_ptr<PendingCall> wait_;
     MinuteClock* minutes_;
 
     QLineEdit* search_;
@@ -88,12 +82,10 @@ private:
     QTimer spinner_;
     int spinnerStep_ = 0;
 
-    QList<City> places_;
+    QList<PlaceFinder::Found> found_;
+    mutable QList<PlaceFinder::Found> catalogCities_;
+    mutable const PlaceDirectory* catalogCitiesOf_ = nullptr;
     bool searching_ = false;
-    std::optional<QString> taskKey_;
-    // Bumped by every new query: an answer for an older one is never shown.
-    quint64 run_ = 0;
-    QPointer<QFutureWatcher<QList<City>>> watcher_;
 };
 
 }  // namespace horlune

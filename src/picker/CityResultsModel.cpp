@@ -7,18 +7,21 @@ namespace horlune {
 CityResultsModel::CityResultsModel(Instant minute, QObject* parent)
     : QAbstractListModel(parent), minute_(minute) {}
 
-void CityResultsModel::setResults(const QList<City>& cities, const QList<City>& zones,
-                                  const QList<City>& places, bool searching) {
+void CityResultsModel::setResults(const QList<PlaceFinder::Found>& cities,
+                                  const QList<PlaceFinder::Found>& zones, bool zonesFirst, bool searching) {
     QList<Row> rows;
-    auto section = [&](const QString& title, const QList<City>& list, bool always) {
-        if (list.isEmpty() && !always) return;
-        rows.append({Kind::section, title, {}});
-        for (const City& c : list) rows.append({Kind::city, {}, c});
+    auto section = [&](const QString& title, const QList<PlaceFinder::Found>& list) {
+        if (list.isEmpty()) return;
+        rows.append({Kind::section, title, {}, {}});
+        for (const PlaceFinder::Found& f : list) rows.append({Kind::city, {}, f.city, f.label});
     };
-    section(citiesTitle(), cities, false);
-    section(zonesTitle(), zones, false);
-    section(placesTitle(), places, searching);
-    if (searching) rows.append({Kind::searching, searchingText(), {}});
+    if (zonesFirst) section(zonesTitle(), zones);
+    section(citiesTitle(), cities);
+    if (!zonesFirst) section(zonesTitle(), zones);
+    if (searching) {
+        if (rows.isEmpty()) rows.append({Kind::section, citiesTitle(), {}, {}});
+        rows.append({Kind::searching, searchingText(), {}, {}});
+    }
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -39,13 +42,16 @@ QVariant CityResultsModel::data(const QModelIndex& index, int role) const {
     const Row& r = rows_[index.row()];
     switch (role) {
         case Qt::DisplayRole:
-            return r.kind == Kind::city ? r.city.name : r.title;
+            return r.kind == Kind::city ? r.label.name : r.title;
         case Qt::AccessibleTextRole:
-            return r.kind == Kind::city ? r.city.name + u", "_qs + r.city.region : r.title;
+            return r.kind == Kind::city && !r.label.detail.isEmpty()
+                       ? r.label.name + u", "_qs + r.label.detail
+                   : r.kind == Kind::city ? r.label.name
+                                          : r.title;
         case kindRole:
             return int(r.kind);
         case regionRole:
-            return r.kind == Kind::city ? QVariant(r.city.region) : QVariant();
+            return r.kind == Kind::city ? QVariant(r.label.detail) : QVariant();
         case timeRole:
             return r.kind == Kind::city ? QVariant(MinuteClock::timeText(r.city, minute_)) : QVariant();
         default:

@@ -4,13 +4,15 @@
 #include <optional>
 
 #include "model/City.h"
+#include "model/PlaceFinder.h"
 #include "platform/Instant.h"
 
 namespace horlune {
 
-// The picker's results as one flat list: each non-empty section's title, then its cities;
-// the places section ends with the searching row while a place search is pending. Times are
-// made when a row is drawn, for the minute last set.
+// The picker's results as one flat list: each non-empty section's title, then its places,
+// each named so that no two read alike; the last section ends with the searching row while
+// the whole directory of places is being made. Times are made when a row is drawn, for the
+// minute last set.
 class CityResultsModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -20,8 +22,9 @@ public:
 
     explicit CityResultsModel(Instant minute, QObject* parent = nullptr);
 
-    void setResults(const QList<City>& cities, const QList<City>& zones, const QList<City>& places,
-                    bool searching);
+    // Cities and zones, in the order of their best results ("pacific": zones first).
+    void setResults(const QList<PlaceFinder::Found>& cities, const QList<PlaceFinder::Found>& zones,
+                    bool zonesFirst, bool searching);
     void setMinute(Instant minute);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +40,6 @@ public:
 
     static QString citiesTitle() { return tr("Cities"); }
     static QString zonesTitle() { return tr("Time Zones"); }
-    static QString placesTitle() { return tr("Other Places \u00b7 GeoNames"); }
     static QString searchingText() { return tr("Searching GeoNames\u2026"); }
 
 private:
@@ -45,6 +47,7 @@ private:
         Kind kind;
         QString title;
         City city;
+        PlaceNames::Label label;
     };
 
     QList<Row> rows_;

@@ -32,6 +32,11 @@ QList<Gazetteer::Place> Gazetteer::allPlaces() {
     return m ? m->allPlaces() : QList<Place>();
 }
 
+QList<Gazetteer::Place> Gazetteer::placesInZone(const QString& zone) {
+    GazetteerModule* m = module();
+    return m ? m->placesInZone(zone) : QList<Place>();
+}
+
 QList<Gazetteer::Place> Gazetteer::query(const QString& text) {
     GazetteerModule* m = module();
     return m ? m->query(text) : QList<Place>();

@@ -6,7 +6,7 @@ namespace horlune {
 
 GazetteerModule* GazetteerModule::load(QString* error) {
     return PlatformModule::instance<GazetteerModule>(QStringLiteral("horlune-gazetteer.so"),
-                                                     "horlune_gazetteer_module_v1", error);
+                                                     "horlune_gazetteer_module_v2", error);
 }
 
 }  // namespace horlune

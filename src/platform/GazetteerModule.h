@@ -15,8 +15,9 @@ public:
     virtual int count() = 0;
     virtual QList<Gazetteer::Place> allPlaces() = 0;
     virtual QList<Gazetteer::Place> query(const QString& text) = 0;
+    virtual QList<Gazetteer::Place> placesInZone(const QString& zone) = 0;
 
-    // The module (its one export is `horlune_gazetteer_module_v1`), loaded on the first call;
+    // The module (its one export is `horlune_gazetteer_module_v2`), loaded on the first call;
     // null when it is missing, with `error` saying why.
     static GazetteerModule* load(QString* error = nullptr);
 };

@@ -11,6 +11,7 @@ public:
     int count() override;
     QList<Gazetteer::Place> allPlaces() override;
     QList<Gazetteer::Place> query(const QString& text) override;
+    QList<Gazetteer::Place> placesInZone(const QString& zone) override;
 };
 
 }  // namespace horlune

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
@@ -238,6 +239,39 @@ TimeZone TimeZoneDatabase::fixedOffsetZone(int seconds) {
     impl->identifier = id;
     impl->zone = std::make_unique<icu::SimpleTimeZone>(seconds * 1000, toIcu(id));
     return TimeZone(cache.emplace(seconds, std::move(impl)).first->second);
+}
+
+QStringList TimeZoneDatabase::abbreviations(const QString& identifier) const {
+    if (!isSafeIdentifier(identifier)) return {};
+    tz::TzifData data;
+    try {
+        data = tz::TzifData::readFile(QFile::encodeName(tzdir_ + u'/' + identifier).toStdString());
+    } catch (const std::exception&) {
+        return {};
+    }
+    constexpr int64_t since = 1577836800;  // 2020-01-01: what a zone says today, not before 2015
+    std::vector<bool> used(data.types.size(), false);
+    for (size_t i = 0; i < data.transitions.size() && i < data.typeIndex.size(); ++i) {
+        const bool inEffectSince = i + 1 == data.transitions.size() || data.transitions[i + 1] > since;
+        if (inEffectSince && data.typeIndex[i] < used.size()) used[data.typeIndex[i]] = true;
+    }
+    if (data.transitions.empty() && !used.empty()) used[0] = true;
+    QStringList out;
+    auto add = [&](const QString& abbreviation) {
+        const bool letters = abbreviation.size() >= 2 && std::all_of(abbreviation.begin(), abbreviation.end(),
+                                                                     [](QChar c) { return c.isLetter(); });
+        if (letters && !out.contains(abbreviation)) out << abbreviation;
+    };
+    for (size_t i = 0; i < used.size(); ++i)
+        if (used[i]) add(QString::fromStdString(data.types[i].abbr));
+    // The footer's rule: "IST-2IDT,M3.4.4/26,M10.5.0" names IST and IDT.
+    const QString footer = QString::fromStdString(data.footer);
+    static const QRegularExpression names(QStringLiteral("^([A-Za-z]+)[^A-Za-z,<]+([A-Za-z]+)?"));
+    if (const auto m = names.match(footer); m.hasMatch()) {
+        add(m.captured(1));
+        add(m.captured(2));
+    }
+    return out;
 }
 
 QString TimeZoneDatabase::version() const {

@@ -34,6 +34,9 @@ public:
     QStringList knownIdentifiers() const;
     // Constant offset, no daylight saving; identifier "GMT" or "GMT+0530" style.
     static TimeZone fixedOffsetZone(int secondsEastOfUTC);
+    // The abbreviations of letters a zone has used since 2015 or uses by its rules ("IST",
+    // "IDT" for Asia/Jerusalem); never the numeric ones ("+0530"). Read from its file each call.
+    QStringList abbreviations(const QString& identifier) const;
     // The data's version ("2025b"), empty when unknown.
     QString version() const;
     const QString& directory() const { return tzdir_; }

@@ -65,6 +65,21 @@ const ZoneCountries& ZoneCountries::shared() {
     return countries;
 }
 
+QStringList ZoneCountries::zones() const {
+    QStringList out = countries_.keys();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QString ZoneCountries::tableZone(const QString& identifier) const {
+    if (countries_.contains(identifier) || !isSafeIdentifier(identifier)) return identifier;
+    const QString base = QFileInfo(tzdir_).canonicalFilePath();
+    const QString target = QFileInfo(tzdir_ + '/' + identifier).canonicalFilePath();
+    if (base.isEmpty() || !target.startsWith(base + '/')) return identifier;
+    const QString zone = target.mid(base.size() + 1);
+    return countries_.contains(zone) ? zone : identifier;
+}
+
 std::optional<QString> ZoneCountries::country(const QString& identifier) const {
     if (!isSafeIdentifier(identifier)) return std::nullopt;
     if (auto it = countries_.constFind(identifier); it != countries_.cend()) return *it;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace horlune {
@@ -18,6 +19,11 @@ public:
 
     // ISO 3166 code ("DE"); absent for a zone of no country or one the tables do not list.
     std::optional<QString> country(const QString& identifier) const;
+    // The zones the tables list (never a link), sorted.
+    QStringList zones() const;
+    // The zone of the tables an identifier is or links to ("Europe/Kiev" -> "Europe/Kyiv");
+    // the identifier itself where the tables do not list it.
+    QString tableZone(const QString& identifier) const;
 
     // Zone identifier -> first country code of its line. Lines that are not "codes, position,
     // zone[, comment]" with two-letter upper-case codes are skipped; the first line for a zone wins.

@@ -8,8 +8,7 @@
 #include <QThread>
 
 #include "model/ClockStore.h"
-#include "model/GazetteerLookup.h"
-#include "model/TimeZoneCatalog.h"
+#include "model/PlaceDirectory.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemContext.h"
@@ -54,12 +53,11 @@ SearchService::~SearchService() {
 void SearchService::prepare() {
     if (loading_.joinable()) return;
     loading_ = std::thread([this] {
-        // The catalogs first: every query needs them, only some the gazetteer.
-        City::allPlaces();
-        TimeZoneCatalog::zoneEntries();
+        // The catalog first, to answer while the rest is made.
+        PlaceDirectory::catalog();
         hasCatalog_.store(true);
-        index_.store(&GazetteerLookup::sharedIndex());
-        // The gazetteer's own list was freed once indexed; give its pages back.
+        directory_.store(&PlaceDirectory::full());
+        // The gazetteer's own list and the catalogs were freed once indexed; give their pages back.
         malloc_trim(0);
     });
 }
@@ -70,14 +68,15 @@ SearchInterpreter::Context SearchService::context() const {
     PreferencesStore& preferences = PreferencesStore::standard();
     preferences.sync();
     const ClockStore store(preferences);
-    return {system.now(),   TimeZoneDatabase::shared().currentZone(),
-            store.cities(), system.localeName(),
-            index_.load(),  hasCatalog_.load()};
+    return {system.now(), TimeZoneDatabase::shared().currentZone(), store.cities(), system.localeName(),
+            directory_.load()};
 }
 
 QList<SearchResultId> SearchService::find(const QString& query) {
     Q_EMIT used();
-    while (!hasCatalog_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
+    // The catalog is made in tens of milliseconds and answers until the whole directory is,
+    // most of a second later: waiting for that would only make the desktop give up on us.
+    while (!hasCatalog_.load() && !directory_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
     return SearchInterpreter::interpret(query, context());
 }
 
@@ -92,10 +91,7 @@ QList<SearchInterpreter::Result> SearchService::describe(const QStringList& ids)
 QList<SearchInterpreter::Result> SearchService::describe(const QList<SearchResultId>& ids) {
     Q_EMIT used();
     if (ids.isEmpty()) return {};
-    const SearchInterpreter::Context c = context();
-    QList<SearchInterpreter::Result> out;
-    for (const SearchResultId& id : ids) out.append(SearchInterpreter::describe(id, c));
-    return out;
+    return SearchInterpreter::describe(ids, context());
 }
 
 bool SearchService::activate(const QString& id, const QString& action, quint32 timestamp) {

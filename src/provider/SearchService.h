@@ -11,13 +11,12 @@
 
 namespace horlune {
 
-class GazetteerIndex;
+class PlaceDirectory;
 
-// The search provider's process: answers queries from the catalog and, once its index is
-// built in the background from the start, from the gazetteer (the built-in cities answer
-// while the catalog itself loads, for the first fraction of a second at most); hands chosen
-// results to the app over the bus; ends after a while without calls, as bus-started
-// services do.
+// The search provider's process: answers queries from the whole directory of places, made in
+// the background from the start (the catalog answers while it is made, for the first second
+// at most); hands chosen results to the app over the bus; ends after a while without calls, as
+// bus-started services do.
 class SearchService : public QObject {
     Q_OBJECT
 
@@ -29,14 +28,15 @@ public:
     static inline const QString kShowAction = QStringLiteral("show-search-result");
     static inline const QString kAddCityAction = QStringLiteral("add-city");
     static constexpr int kIdleExitMs = 120000;
-    // The first queries wait for the catalog until this long after the start, then the
-    // built-in cities answer: the desktop shows nothing from a provider slower than that.
+    // The first queries wait for the catalog until this long after the start (past it, making
+    // the catalog on the query's own thread): the desktop shows nothing from a provider slower
+    // than that.
     static constexpr int kCatalogBudgetMs = 180;
 
     explicit SearchService(QObject* parent = nullptr);
     ~SearchService() override;
 
-    // Starts building the catalog and then the gazetteer's index in the background.
+    // Starts making the catalog and then the whole directory in the background.
     void prepare();
 
     QList<SearchResultId> find(const QString& query);
@@ -57,7 +57,7 @@ Q_SIGNALS:
 private:
     QElapsedTimer started_;
     std::atomic<bool> hasCatalog_{false};
-    std::atomic<const GazetteerIndex*> index_{nullptr};
+    std::atomic<const PlaceDirectory*> directory_{nullptr};
     std::thread loading_;
     QTimer idle_;
 };

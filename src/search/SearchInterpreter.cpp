@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
+#include <cmath>
 
 #include "model/Blanks.h"
-#include "model/GazetteerLookup.h"
+#include "model/PlaceDirectory.h"
+#include "model/PlaceFinder.h"
+#include "model/PlaceNames.h"
 #include "model/PlaceSearch.h"
 #include "model/TimeZoneCatalog.h"
 #include "platform/DateFormatter.h"
@@ -59,7 +62,11 @@ std::optional<std::pair<std::pair<int, int>, QString>> SearchInterpreter::splitT
         if (!time) continue;
         qsizetype first = timeWords;
         const QString joiner = words[first].toLower();
-        if ((joiner == u"in" || joiner == u"at") && words.size() > first + 1) ++first;
+        if (joiner == u"in" || joiner == u"at") {
+            // "9:30 in" is a place still to be typed, not India.
+            if (words.size() == first + 1) return std::nullopt;
+            ++first;
+        }
         return std::pair(*time, words.mid(first).join(u' '));
     }
     return std::nullopt;
@@ -83,29 +90,17 @@ std::optional<int> SearchInterpreter::partHourOffset(const QString& query) {
 }
 
 QList<City> SearchInterpreter::findPlaces(const QString& query, const Context& context, qsizetype limit) {
-    QList<City> found =
-        PlaceSearch::searchCities(query, context.hasCatalog ? City::allPlaces() : City::builtInCities());
-    if (!context.hasCatalog) {
-        // Zones wait for the catalog.
-    } else if (const auto offset = partHourOffset(query)) {
-        for (const TimeZoneCatalog::Entry& e : TimeZoneCatalog::zoneEntries()) {
-            if (e.city.timeZone().secondsFromUTC(context.now) == *offset) found.append(e.city);
-        }
-    } else {
-        found += PlaceSearch::searchZones(query, TimeZoneCatalog::zoneEntries());
+    const PlaceDirectory& directory = context.directory ? *context.directory : PlaceDirectory::catalog();
+    QList<City> found;
+    if (const auto offset = partHourOffset(query)) {
+        for (const Place& p : directory.places())
+            if (p.kind == Place::Kind::zone && p.city.timeZone().secondsFromUTC(context.now) == *offset)
+                found.append(p.city);
+        return found.mid(0, limit);
     }
-    if (context.places) found += GazetteerLookup::search(*context.places, query);
-    QList<City> out;
-    QSet<QString> seen;
-    for (const City& c : found) {
-        if (out.size() >= limit) break;
-        // Two Springfields share a name and a zone, not a region.
-        const QString key = c.id() + u'|' + c.region;
-        if (seen.contains(key)) continue;
-        seen.insert(key);
-        out.append(c);
-    }
-    return out;
+    for (const PlaceFinder::Found& f : PlaceFinder::find(directory, query, context.locale, limit))
+        found.append(f.city);
+    return found;
 }
 
 QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const Context& context) {
@@ -123,11 +118,18 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
             if (zones.contains(place.timeZoneIdentifier)) continue;
             zones.insert(place.timeZoneIdentifier);
             const TimeZone zone = place.timeZone();
-            // Today in that place, at the time asked.
+            // The next such time there: today's, or tomorrow's once today's has passed.
             const auto [today, choice] = WallClockResolution::wallClock(context.now, zone);
-            const auto wallClock = GregorianCalendar::shared(WallClockResolution::wallClockZone())
-                                       .settingTimeOfDay(today, time.first, time.second, 0);
+            const GregorianCalendar& wall = GregorianCalendar::shared(WallClockResolution::wallClockZone());
+            auto wallClock = wall.settingTimeOfDay(today, time.first, time.second, 0);
             if (!wallClock) continue;
+            const Instant nowMinute = std::floor(context.now / 60) * 60;
+            if (WallClockResolution::resolve(*wallClock, zone).instant(RepeatedTimeChoice::second) <
+                nowMinute) {
+                const auto tomorrow = wall.addingDays(*wallClock, 1);
+                if (!tomorrow) continue;
+                wallClock = tomorrow;
+            }
             SearchResultId id{SearchResultId::Kind::conversion, place, *wallClock, RepeatedTimeChoice::first};
             out.append(id);
             if (WallClockResolution::resolve(*wallClock, zone).kind == WallClockResolution::Kind::repeated) {
@@ -139,12 +141,19 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
     }
     // A query that starts like a time but names no place is no place either.
     if (TypedTime::parse(text)) return {};
-    for (const City& place : findPlaces(text, context, kMaxResults))
-        out.append({SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first});
+    for (const City& place : findPlaces(text, context, kMaxResults)) {
+        const SearchResultId id{SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first};
+        // Two places of one record are one result to the shell.
+        if (!out.contains(id)) out.append(id);
+    }
     return out;
 }
 
-SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, const Context& context) {
+namespace {
+
+SearchInterpreter::Result describeOne(const SearchResultId& id, const QString& placeName,
+                                      const SearchInterpreter::Context& context) {
+    using Result = SearchInterpreter::Result;
     const City& place = id.place;
     const TimeZone zone = place.timeZone();
     const QString& locale = context.locale;
@@ -154,9 +163,10 @@ SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, 
     if (id.kind == SearchResultId::Kind::place) {
         r.name = QCoreApplication::translate("SearchInterpreter", "%1 \u2014 %2",
                                              "a place and its time: Tokyo \u2014 2:11 PM Thu")
-                     .arg(place.name, timeAndDay(context.now, zone, locale));
+                     .arg(placeName, timeAndDay(context.now, zone, locale));
         QStringList lines{ClockTexts::dayOffsetText(context.now, zone, context.userZone, false)};
-        if (!place.region.isEmpty()) lines.append(place.region);
+        if (const QString region = PlaceNames::region(place, locale, context.directory); !region.isEmpty())
+            lines.append(region);
         r.description = lines.join(kSeparator);
         r.clipboardText = r.name + kSeparator + lines.first();
         return r;
@@ -165,7 +175,7 @@ SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, 
     const Instant t = id.instant();
     r.name = QCoreApplication::translate("SearchInterpreter", "%1 in %2 = %3 here",
                                          "9:30 AM Thu in Tokyo = 8:30 PM Wed here")
-                 .arg(timeAndDay(t, zone, locale), place.name, timeAndDay(t, context.userZone, locale));
+                 .arg(timeAndDay(t, zone, locale), placeName, timeAndDay(t, context.userZone, locale));
     QStringList lines;
     const WallClockResolution resolution = WallClockResolution::resolve(id.wallClock, zone);
     if (auto notice = resolution.notice(id.wallClock, place, locale)) {
@@ -188,6 +198,22 @@ SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, 
     r.description = lines.join(u' ');
     r.clipboardText = r.name;
     return r;
+}
+
+}  // namespace
+
+QList<SearchInterpreter::Result> SearchInterpreter::describe(const QList<SearchResultId>& ids,
+                                                             const Context& context) {
+    QList<City> places;
+    for (const SearchResultId& id : ids) places.append(id.place);
+    const QList<QString> names = PlaceNames::distinctNames(places, context.locale, context.directory);
+    QList<Result> out;
+    for (qsizetype i = 0; i < ids.size(); ++i) out.append(describeOne(ids[i], names[i], context));
+    return out;
+}
+
+SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, const Context& context) {
+    return describe(QList<SearchResultId>{id}, context).first();
 }
 
 }  // namespace horlune

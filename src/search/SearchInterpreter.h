@@ -12,7 +12,7 @@
 
 namespace horlune {
 
-class GazetteerIndex;
+class PlaceDirectory;
 
 // What the desktop's search asks of the clocks: a place or zone, as the city picker finds it
 // ("tokyo", "mountain time", "cest"), or a time in a place ("9:30 tokyo", "noon in sydney").
@@ -20,8 +20,9 @@ class GazetteerIndex;
 class SearchInterpreter {
 public:
     static constexpr qsizetype kMaxQueryLength = 100;
-    // Fewer letters match half the catalog while the user is still typing.
-    static constexpr qsizetype kMinimumPlaceQuery = 3;
+    // One letter matches half the world while the user is still typing; two are a name in
+    // some scripts (東京) or a short one (LA).
+    static constexpr qsizetype kMinimumPlaceQuery = 2;
     static constexpr qsizetype kMaxResults = 5;
 
     // Everything an answer reads from the host, read once per query.
@@ -30,10 +31,8 @@ public:
         TimeZone userZone;
         QList<City> clockCities;
         QString locale;
-        // The gazetteer's places; null while they load, when only the catalog answers.
-        const GazetteerIndex* places = nullptr;
-        // False while the catalog of places and zones loads: the built-in cities answer.
-        bool hasCatalog = true;
+        // Where places are found; null: the catalog alone (while the whole directory is made).
+        const PlaceDirectory* directory = nullptr;
     };
 
     struct Result {
@@ -49,15 +48,17 @@ public:
 
     SearchInterpreter() = delete;
 
+    // "9:30 tokyo" is the next 9:30 there, within the coming 24 hours.
     static QList<SearchResultId> interpret(const QString& query, const Context& context);
+    // The results of one answer, named so that no two read alike.
+    static QList<Result> describe(const QList<SearchResultId>& ids, const Context& context);
     static Result describe(const SearchResultId& id, const Context& context);
 
     // "9:30 in tokyo" -> (9, 30) and "tokyo"; absent when the query does not start with a time
     // followed by a place.
     static std::optional<std::pair<std::pair<int, int>, QString>> splitTimeAndPlace(const QString& query);
-    // The picker's cities, zones and places for a query, without repeats, at most `limit`;
-    // for an offset of hours and minutes, which the picker lists only in whole hours, the
-    // zones that are at that offset now.
+    // The picker's places and zones for a query, at most `limit`; for an offset of hours and
+    // minutes, which the picker lists only in whole hours, the zones that are at that offset now.
     static QList<City> findPlaces(const QString& query, const Context& context, qsizetype limit);
     // "utc+5:30", "GMT-3:30", "utc+0545" -> seconds east of UTC; absent for whole hours and
     // anything else.

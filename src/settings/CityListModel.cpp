@@ -24,7 +24,8 @@ CityListModel::CityListModel(ClockStore& store, Instant minute, QObject* parent)
 }
 
 QString CityListModel::caption(const City& city) {
-    return city.customName ? city.name + u" \u00b7 "_qs + city.region : city.region;
+    const QString region = city.localizedRegion();
+    return city.customName ? city.localizedName() + u" \u00b7 "_qs + region : region;
 }
 
 void CityListModel::storeChanged() {
@@ -70,7 +71,7 @@ QVariant CityListModel::data(const QModelIndex& index, int role) const {
         case idRole:
             return c.id();
         case originalNameRole:
-            return c.name;
+            return c.localizedName();
         default:
             return {};
     }

@@ -1,5 +1,7 @@
 #include "TypedTime.h"
 
+#include <QRegularExpression>
+
 namespace horlune {
 namespace {
 
@@ -32,6 +34,13 @@ std::optional<std::pair<int, int>> TypedTime::parse(const QString& input) {
     QString text = input.trimmed().toLower();
     if (text == u"noon") return std::pair(12, 0);
     if (text == u"midnight") return std::pair(0, 0);
+    // French and others: "9h30", "21h".
+    static const QRegularExpression hours(QStringLiteral("^([0-9]{1,2})h([0-9]{2})?$"));
+    if (const auto m = hours.match(text); m.hasMatch()) {
+        const int h = m.captured(1).toInt(), minute = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        if (h > 23 || minute > 59) return std::nullopt;
+        return std::pair(h, minute);
+    }
 
     qsizetype end = 0;
     while (end < text.size() && (text[end].isDigit() || text[end] == u':')) ++end;

@@ -296,7 +296,7 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     menu->addSeparator();
     menu->addAction(tr("Rename\u2026"), this, [this, c] { beginRename(c); });
     if (c.customName)
-        menu->addAction(tr("Use Original Name (%1)").arg(menuLiteral(c.name)), this,
+        menu->addAction(tr("Use Original Name (%1)").arg(menuLiteral(c.localizedName())), this,
                         [this, c] { store_.rename(c, QString()); });
     menu->addAction(tr("Working Hours\u2026"), this, [this, c] { editWorkingHours(c); });
     menu->addSeparator();

@@ -61,8 +61,8 @@ QString HistoryRow::otherCitiesText(const CheckedTime& entry, const QList<City>&
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-void HistoryRow::setContent(const CheckedTime& entry, const QList<City>& otherCities, bool isDisplayed,
-                            Instant now) {
+void HistoryRow::setContent(const CheckedTime& entry, const QString& cityName, const QList<City>& otherCities,
+                            bool isDisplayed, Instant now) {
     const QString locale = SystemContext::current().localeName();
     const TimeZone zone = entry.city.timeZone();
     const ClockTime time = ClockTexts::clockTimeText(entry.date, zone, locale);
@@ -72,14 +72,14 @@ void HistoryRow::setContent(const CheckedTime& entry, const QList<City>& otherCi
         DateFormatter::relativeText(entry.checkedAt, now, locale, TimeZoneDatabase::shared().currentZone());
     // Redrawn every minute: most rows read the same as before and need no repaint.
     const bool same = entry == entry_ && isDisplayed == isDisplayed_ && time.time == time_ &&
-                      time.dayPeriod == dayPeriod_ && entry.city.displayName() == city_ && date == date_ &&
+                      time.dayPeriod == dayPeriod_ && cityName == city_ && date == date_ &&
                       others == otherCities_ && checkedAt == checkedAt_;
     if (same) return;
     entry_ = entry;
     isDisplayed_ = isDisplayed;
     time_ = time.time;
     dayPeriod_ = time.dayPeriod;
-    city_ = entry.city.displayName();
+    city_ = cityName;
     date_ = date;
     if (others != otherCities_) linesAtWidth_.clear();
     otherCities_ = others;

@@ -21,7 +21,9 @@ public:
 
     // Called at every redraw of the pane: every text is made afresh, and the row repaints
     // only when one of them changed.
-    void setContent(const CheckedTime& entry, const QList<City>& otherCities, bool isDisplayed, Instant now);
+    // `cityName`: the entry's city as the list names it, told apart from the others'.
+    void setContent(const CheckedTime& entry, const QString& cityName, const QList<City>& otherCities,
+                    bool isDisplayed, Instant now);
 
     const CheckedTime& entry() const { return entry_; }
     bool isDisplayed() const { return isDisplayed_; }

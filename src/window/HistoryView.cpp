@@ -14,6 +14,7 @@
 
 #include "HistoryRow.h"
 #include "model/ClockStore.h"
+#include "model/PlaceNames.h"
 #include "platform/SystemContext.h"
 #include "time/TickSource.h"
 #include "ui/Symbols.h"
@@ -181,12 +182,17 @@ void HistoryView::redraw(Instant now) {
     }
 
     const QList<City>& cities = store_.cities();
+    // Two Sydneys read apart: "Sydney, Nova Scotia, Canada".
+    QList<City> entryCities;
+    for (const CheckedTime& entry : history) entryCities.append(entry.city);
+    const QList<QString> names =
+        PlaceNames::distinctNames(entryCities, SystemContext::current().localeName());
     for (qsizetype i = 0; i < history.size(); ++i) {
         const CheckedTime& entry = history[i];
         QList<City> others;
         for (const City& c : cities)
             if (c.id() != entry.city.id()) others.append(c);
-        rows_[i]->setContent(entry, others, displayedDate_ && *displayedDate_ == entry.date, now);
+        rows_[i]->setContent(entry, names[i], others, displayedDate_ && *displayedDate_ == entry.date, now);
     }
     const QString count =
         tr("%1 of %2")

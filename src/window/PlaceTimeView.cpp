@@ -14,25 +14,29 @@
 
 namespace horlune {
 
-PlaceTimeView::PlaceTimeView(const City& place, ClockStore& store, TickSource& ticks, QWidget* parent)
+PlaceTimeView::PlaceTimeView(const City& place, std::optional<Instant> shown, ClockStore& store,
+                             TickSource& ticks, QWidget* parent)
     : QDialog(parent),
       place_(place),
+      shown_(shown),
       store_(store),
       clock_(new MinuteClock(ticks, this)),
       time_(new QLabel(this)),
       date_(new QLabel(this)),
       relation_(new QLabel(this)),
+      here_(new QLabel(this)),
       add_(new QPushButton(tr("Add City"), this)) {
-    setWindowTitle(place.name);
+    setWindowTitle(place.localizedName());
     // Wide enough for the title bar to show the place's name.
     setMinimumWidth(280);
-    auto* name = new QLabel(place.name, this);
+    auto* name = new QLabel(place.localizedName(), this);
     name->setFont(TextStyles::headline());
-    auto* region = new QLabel(place.region, this);
-    region->setVisible(!place.region.isEmpty());
+    auto* region = new QLabel(place.localizedRegion(), this);
+    region->setVisible(!region->text().isEmpty());
+    here_->setVisible(shown_.has_value());
     QFont timeFont = TextStyles::withMonospacedDigits(TextStyles::system(34, QFont::Light));
     time_->setFont(timeFont);
-    for (QLabel* l : {region, date_, relation_})
+    for (QLabel* l : {region, date_, relation_, here_})
         l->setStyleSheet(
             QStringLiteral("color: %1").arg(TextStyles::secondary(palette()).name(QColor::HexArgb)));
 
@@ -50,7 +54,7 @@ PlaceTimeView::PlaceTimeView(const City& place, ClockStore& store, TickSource& t
     connect(clock_, &MinuteClock::minuteChanged, this, &PlaceTimeView::refresh);
 
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{name, region, time_, date_, relation_})
+    for (QWidget* w : std::initializer_list<QWidget*>{name, region, time_, date_, relation_, here_})
         layout->addWidget(w);
     layout->addSpacing(12);
     layout->addWidget(buttons);
@@ -58,17 +62,27 @@ PlaceTimeView::PlaceTimeView(const City& place, ClockStore& store, TickSource& t
 }
 
 QStringList PlaceTimeView::texts() const {
-    return {time_->text(), date_->text(), relation_->text()};
+    QStringList out{time_->text(), date_->text(), relation_->text()};
+    if (shown_) out << here_->text();
+    return out;
 }
 
 void PlaceTimeView::refresh(Instant minute) {
+    const Instant t = shown_.value_or(minute);
     const TimeZone zone = place_.timeZone();
+    const TimeZone userZone = TimeZoneDatabase::shared().currentZone();
     const QString locale = SystemContext::current().localeName();
-    const ClockTime time = ClockTexts::clockTimeText(minute, zone, locale);
-    time_->setText(time.dayPeriod ? time.time + u' ' + *time.dayPeriod : time.time);
-    date_->setText(ClockTexts::clockDateText(minute, zone, locale));
-    relation_->setText(
-        ClockTexts::dayOffsetText(minute, zone, TimeZoneDatabase::shared().currentZone(), false));
+    auto timeText = [&](const TimeZone& z) {
+        const ClockTime time = ClockTexts::clockTimeText(t, z, locale);
+        return time.dayPeriod ? time.time + u' ' + *time.dayPeriod : time.time;
+    };
+    time_->setText(timeText(zone));
+    date_->setText(ClockTexts::clockDateText(t, zone, locale));
+    relation_->setText(ClockTexts::dayOffsetText(t, zone, userZone, false));
+    if (shown_)
+        //: the converted time where the user is: "8:30 PM, Wed, Dec 17 here"
+        here_->setText(
+            tr("%1, %2 here").arg(timeText(userZone), ClockTexts::clockDateText(t, userZone, locale)));
     add_->setVisible(!store_.contains(place_) && store_.cities().size() < ClockStore::kMaxCities);
 }
 

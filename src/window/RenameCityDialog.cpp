@@ -15,11 +15,12 @@ RenameCityDialog::RenameCityDialog(const City& city, QWidget* parent)
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
-    auto* message = new QLabel(
-        tr("Choose the name shown on this clock. Leave it empty to use \u201c%1\u201d.").arg(city.name),
-        this);
+    auto* message =
+        new QLabel(tr("Choose the name shown on this clock. Leave it empty to use \u201c%1\u201d.")
+                       .arg(city.localizedName()),
+                   this);
     message->setWordWrap(true);
-    field_->setPlaceholderText(city.name);
+    field_->setPlaceholderText(city.localizedName());
     field_->selectAll();
 
     auto* buttons = new QDialogButtonBox(this);

@@ -52,23 +52,45 @@ private Q_SLOTS:
         delete context;
     }
 
-    void aConversionShowsOnEveryClockAndGoesToRecent() {
-        // 9:30 in Sydney on Thursday the 12th: 23:30 UTC on the 11th.
-        const Instant wallClock = test::utc(2025, 6, 12, 9, 30);
-        show({SearchResultId::Kind::conversion, kSydney, wallClock, RepeatedTimeChoice::first});
+    void aConversionInAClocksCityShowsOnEveryClockAndGoesToRecent() {
+        // 9:30 in London on Thursday the 12th: 08:30 UTC.
+        const City london = test::builtIn(u"London"_qs);
+        show({SearchResultId::Kind::conversion, london, test::utc(2025, 6, 12, 9, 30),
+              RepeatedTimeChoice::first});
         QVERIFY(app->mainWindow().isVisible());
         QVERIFY(content().conversion().isConverting());
-        QCOMPARE(content().conversion().displayedInstant(), test::utc(2025, 6, 11, 23, 30));
+        QCOMPARE(content().conversion().displayedInstant(), test::utc(2025, 6, 12, 8, 30));
         QCOMPARE(content().clocks().size(), 2);
-        for (const CityClock& c : content().clocks()) QCOMPARE(c.date, test::utc(2025, 6, 11, 23, 30));
+        for (const CityClock& c : content().clocks()) QCOMPARE(c.date, test::utc(2025, 6, 12, 8, 30));
         QCOMPARE(app->store().history().size(), 1);
-        QCOMPARE(app->store().history().first().city, kSydney);
-        QCOMPARE(app->store().history().first().date, test::utc(2025, 6, 11, 23, 30));
+        QCOMPARE(app->store().history().first().city, london);
+        QVERIFY(!app->placeView());
         // Nothing added, and the converter's own wait writes no second entry.
         QCOMPARE(app->store().cities().size(), 2);
         QTest::qWait(1800);
         QCOMPARE(app->store().history().size(), 1);
         QVERIFY(test::saveScreenshot(&app->mainWindow(), u"search-conversion"_qs));
+    }
+
+    void aConversionElsewhereShowsThatPlaceAtThatTime() {
+        // 9:30 in Sydney on Thursday the 12th: 23:30 UTC on the 11th. Sydney is no clock: no
+        // clock stands in for it.
+        show({SearchResultId::Kind::conversion, kSydney, test::utc(2025, 6, 12, 9, 30),
+              RepeatedTimeChoice::first});
+        PlaceTimeView* view = app->placeView();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->shown(), std::optional<Instant>(test::utc(2025, 6, 11, 23, 30)));
+        QCOMPARE(view->texts(), (QStringList{u"9:30 AM"_qs, u"Thu, Jun 12"_qs, u"Tomorrow, +14HRS"_qs,
+                                             u"7:30 PM, Wed, Jun 11 here"_qs}));
+        QVERIFY(!content().conversion().isConverting());
+        QCOMPARE(app->store().history().size(), 1);
+        QCOMPARE(app->store().history().first().city, kSydney);
+        QCOMPARE(app->store().history().first().date, test::utc(2025, 6, 11, 23, 30));
+        // The minute passes; the chosen time stays.
+        context->now_ += 60;
+        QCOMPARE(view->texts().first(), u"9:30 AM"_qs);
+        QVERIFY(test::saveScreenshot(view, u"search-conversion-elsewhere"_qs));
     }
 
     void aPlaceShowsItsTimeAndOffersToAddIt() {

@@ -860,6 +860,83 @@ class SearchRoad(Road):
                        explain=lambda: describe(app.main_window()))
 
 
+class PlaceRoads(Road):
+    """The picker finds the place a person means however it is typed, and names it in their
+    language; the stored city stays as older versions stored it."""
+
+    def picker_rows(self, app: App, title: str) -> list[str]:
+        picker = app.window("dialog", title)
+        if picker is None:
+            return []
+        sections = {"Cities", "Time Zones", "都市", "タイムゾーン"}
+        return [e.name for e in picker.find_all("list item") if e.name not in sections and e.name]
+
+    def open_picker(self, app: App, button: str, title: str) -> None:
+        add = wait_until(f"the {button} button", lambda: self.main(app).find("push button", button))
+        self.desktop.click(add)
+        app.wait_for_window("dialog", title)
+
+    def search(self, app: App, title: str, query: str, first: str) -> None:
+        """Clears the search field, types the query and waits for its first result."""
+        self.desktop.key("ctrl+a", "BackSpace")
+        self.desktop.type(query)
+        wait_until(
+            f"{first!r} first for {query!r}",
+            lambda: (rows := self.picker_rows(app, title)) and rows[0] == first,
+            timeout=20,
+            explain=lambda: self.picker_rows(app, title)[:5],
+        )
+
+    def test_an_english_session_finds_what_people_type(self):
+        with self.launch("places in english", cities=[LONDON, TOKYO]) as app:
+            self.open_picker(app, "Add City", "Choose a City")
+            for query, first in [
+                ("Atlanta, GA", "Atlanta, Georgia, United States"),
+                ("portland oregon", "Portland, Oregon, United States"),
+                ("München", "Munich, Bavaria, Germany"),
+                ("nyc", "New York, United States"),
+            ]:
+                self.search(app, "Choose a City", query, first)
+            # Two Londons read apart; the one that is a clock is not offered.
+            self.search(app, "Choose a City", "london", "London, Ontario, Canada")
+            self.desktop.key("ctrl+a", "BackSpace")
+            self.desktop.type("Portland, ME")
+            wait_until(
+                "Portland, Maine first",
+                lambda: (rows := self.picker_rows(app, "Choose a City")) and rows[0] == "Portland, Maine, United States",
+                timeout=20,
+                explain=lambda: self.picker_rows(app, "Choose a City")[:5],
+            )
+            self.desktop.key("Return")
+            wait_until("the picker to close", lambda: app.window("dialog", "Choose a City") is None)
+            saved = wait_until(
+                "Portland, Maine in the preferences file",
+                lambda: [c for c in app.profile.preferences().get("cities") or [] if c["name"] == "Portland"],
+            )
+            self.assertEqual(saved[0]["timeZoneIdentifier"], "America/New_York")
+            self.assertEqual(saved[0]["region"], "Maine, United States")
+
+    def test_a_japanese_session_names_and_finds_tokyo(self):
+        japanese = {"LANGUAGE": "ja", "LC_ALL": "ja_JP.UTF-8"}
+        with self.launch("places in japanese", environment=japanese, cities=[NEW_YORK, LONDON]) as app:
+            window = self.main(app)
+            wait_until("ロンドン on a clock", lambda: [c.city for c in clocks(app.main_window())] == ["ニューヨーク", "ロンドン"],
+                       explain=lambda: describe(app.main_window()))
+            title = "都市を選択"
+            self.open_picker(app, "都市を追加", title)
+            self.search(app, title, "東京", "東京, 日本")
+            self.search(app, title, "tokyo", "東京, 日本")
+            self.desktop.key("Return")
+            wait_until("the picker to close", lambda: app.window("dialog", title) is None)
+            wait_until("東京 on a clock", lambda: "東京" in [c.city for c in clocks(app.main_window())],
+                       explain=lambda: describe(app.main_window()))
+            # Stored as every version stores it.
+            saved = wait_until(
+                "Tokyo in the preferences file",
+                lambda: [c for c in app.profile.preferences().get("cities") or [] if c["timeZoneIdentifier"] == "Asia/Tokyo"],
+            )
+            self.assertEqual((saved[0]["name"], saved[0]["region"]), ("Tokyo", "Japan"))
+            self.assertIsNotNone(window)
 class AccessibilityRoad(Road):
     def test_a_child_asked_for_past_the_end_is_none(self):
         """A screen reader reads a parent's child count, then asks for a child by index; when

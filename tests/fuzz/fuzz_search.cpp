@@ -3,14 +3,15 @@
 // with an id that parses back to itself and texts that can be made.
 
 #include <QCoreApplication>
+#include <QSet>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/GazetteerIndex.h"
 #include "platform/TimeZoneDatabase.h"
 #include "search/SearchInterpreter.h"
 #include "support/PinnedSystemContext.h"
+#include "support/PlaceFixture.h"
 
 using namespace horlune;
 
@@ -20,8 +21,12 @@ struct World {
     QCoreApplication* app;
     // The spring-forward Sunday in New York.
     test::PinnedSystemContext context{test::utc(2025, 3, 9, 6, 50), u"America/New_York"_qs, u"en_US"_qs};
-    GazetteerIndex places{{{u"Springfield"_qs, u"Illinois"_qs, u"United States"_qs, u"America/Chicago"_qs, 1},
-                           {u"Kathmandu"_qs, u""_qs, u"Nepal"_qs, u"Asia/Kathmandu"_qs, 1}}};
+    std::unique_ptr<PlaceDirectory> places = test::placeDirectory(
+        {test::gazetteerPlace(u"Springfield"_qs, u"Illinois"_qs, u"IL"_qs, u"US"_qs, u"America/Chicago"_qs, 1,
+                              u"1"_qs),
+         test::gazetteerPlace(u"Springfield"_qs, u"Missouri"_qs, u"MO"_qs, u"US"_qs, u"America/Chicago"_qs, 1,
+                              u"2"_qs),
+         test::gazetteerPlace(u"Kathmandu"_qs, u""_qs, u""_qs, u"NP"_qs, u"Asia/Kathmandu"_qs, 1, u"3"_qs)});
 };
 World* world = nullptr;
 
@@ -44,13 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const SearchInterpreter::Context context{world->context.now_, TimeZoneDatabase::shared().currentZone(),
-                                             City::builtInCities().mid(0, 3), u"en_US"_qs, &world->places};
+                                             City::builtInCities().mid(0, 3), u"en_US"_qs,
+                                             world->places.get()};
     const QList<SearchResultId> found = SearchInterpreter::interpret(text, context);
     if (found.size() > SearchInterpreter::kMaxResults) fail("too many results");
-    for (const SearchResultId& id : found) {
-        const SearchInterpreter::Result r = SearchInterpreter::describe(id, context);
-        if (SearchResultId::parse(r.id) != id) fail("a result's id does not parse back");
+    const QList<SearchInterpreter::Result> results = SearchInterpreter::describe(found, context);
+    QSet<QString> names;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const SearchInterpreter::Result& r = results[i];
+        if (SearchResultId::parse(r.id) != found[i]) fail("a result's id does not parse back");
         if (r.name.isEmpty()) fail("a result without a name");
+        // The two readings of a repeated time share a name; their descriptions differ.
+        if (names.contains(r.name + r.description)) fail("two results that read alike");
+        names.insert(r.name + r.description);
     }
     return 0;
 }

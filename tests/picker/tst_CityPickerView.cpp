@@ -7,15 +7,14 @@
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
 #include "model/ClockStore.h"
-#include "model/GazetteerLookup.h"
-#include "model/PlaceSearch.h"
+#include "model/DirectoryLookup.h"
 #include "model/TimeZoneCatalog.h"
 #include "picker/CityPickerView.h"
 #include "picker/CityResultsModel.h"
 #include "support/BuiltInCities.h"
-#include "support/ManualPendingCall.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/PinnedSystemContext.h"
+#include "support/PlaceFixture.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "time/TickSource.h"
@@ -46,7 +45,30 @@ QStringList ids(const QList<City>& cities) {
     return out;
 }
 
-const QString usa = u"United States of America"_qs;
+// A gazetteer of a few places, two of them the catalog's (London, Moscow).
+std::unique_ptr<PlaceDirectory> fixture() {
+    using test::gazetteerPlace;
+    return test::placeDirectory(
+        {
+            gazetteerPlace(u"London"_qs, u"England"_qs, u"ENG"_qs, u"GB"_qs, u"Europe/London"_qs, 8961989,
+                           u"2643743"_qs),
+            gazetteerPlace(u"London"_qs, u"Ontario"_qs, u"08"_qs, u"CA"_qs, u"America/Toronto"_qs, 346765,
+                           u"6058560"_qs),
+            gazetteerPlace(u"Springfield"_qs, u"Illinois"_qs, u"IL"_qs, u"US"_qs, u"America/Chicago"_qs,
+                           116565, u"4250542"_qs),
+            gazetteerPlace(u"Springfield"_qs, u"Missouri"_qs, u"MO"_qs, u"US"_qs, u"America/Chicago"_qs,
+                           166810, u"4409896"_qs),
+            gazetteerPlace(u"Portland"_qs, u"State of Maine"_qs, u"ME"_qs, u"US"_qs, u"America/New_York"_qs,
+                           66881, u"4975802"_qs),
+            gazetteerPlace(u"Portland"_qs, u"Oregon"_qs, u"OR"_qs, u"US"_qs, u"America/Los_Angeles"_qs,
+                           652503, u"5746545"_qs),
+            gazetteerPlace(u"Moscow"_qs, u"Moscow"_qs, u"48"_qs, u"RU"_qs, u"Europe/Moscow"_qs, 10381222,
+                           u"524901"_qs),
+            gazetteerPlace(u"Munich"_qs, u"Bavaria"_qs, u"02"_qs, u"DE"_qs, u"Europe/Berlin"_qs, 1260391,
+                           u"2867714"_qs),
+        },
+        {{u"de"_qs, u"2867714"_qs, u"München"_qs}, {u"de"_qs, u"DE.02"_qs, u"Bayern"_qs}});
+}
 
 }  // namespace
 
@@ -61,7 +83,6 @@ private:
     std::unique_ptr<test::ManualPlaceLookup> lookup;
     std::unique_ptr<QWidget> host;
     QPointer<CityPickerView> picker;
-    test::ManualPendingCall* wait = nullptr;
 
     // A sheet over a plain window, with the given cities already shown as clocks.
     void open(const QList<City>& shown, PlaceLookup* places = nullptr) {
@@ -71,10 +92,7 @@ private:
         host->resize(800, 600);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        auto manual = std::make_unique<test::ManualPendingCall>();
-        wait = manual.get();
-        picker =
-            new CityPickerView(*store, *ticks, places ? places : lookup.get(), host.get(), std::move(manual));
+        picker = new CityPickerView(*store, *ticks, places ? places : lookup.get(), host.get());
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->open();
         QVERIFY(QTest::qWaitForWindowExposed(picker));
@@ -85,6 +103,16 @@ private:
         for (int r = 0; r < picker->results()->rowCount(); ++r)
             if (auto c = picker->results()->cityAt(r); c && c->name == name) return r;
         return -1;
+    }
+    // The first rows of places as shown: name, and what tells them apart.
+    QStringList shownRows(int count) const {
+        QStringList out;
+        for (int r = 0; r < picker->results()->rowCount() && out.size() < count; ++r) {
+            const QModelIndex i = picker->results()->index(r);
+            if (picker->results()->kindAt(r) == CityResultsModel::Kind::city)
+                out << i.data().toString() + u" / "_qs + i.data(CityResultsModel::regionRole).toString();
+        }
+        return out;
     }
     void clickRow(int row) {
         const QModelIndex i = picker->results()->index(row);
@@ -101,7 +129,8 @@ private Q_SLOTS:
                                                 u"en_US"_qs);
         prefs = std::make_unique<test::TempPreferences>();
         ticks = std::make_unique<TickSource>();
-        lookup = std::make_unique<test::ManualPlaceLookup>();
+        lookup = std::make_unique<test::ManualPlaceLookup>(fixture());
+        PlaceNames::clearCache();
     }
     void cleanup() {
         delete picker;
@@ -113,144 +142,96 @@ private Q_SLOTS:
         delete context;
     }
 
-    void opensEmptyWithEveryPlaceNotShown() {
+    void opensWithTheCatalogsCitiesNotShown() {
         open({builtIn(u"New York"_qs), builtIn(u"London"_qs)});
         QCOMPARE(picker->size(), CityPickerView::kSize);
         QCOMPARE(picker->windowModality(), Qt::WindowModal);
         QVERIFY(picker->searchField()->hasFocus());
+        // The examples are ICU's names in the user's language: what the search finds.
         QCOMPARE(picker->searchField()->placeholderText(),
-                 u"City, country, or time zone (e.g. Mountain Time, MST, UTC\u22127)"_qs);
+                 u"City, country, or time zone (e.g. Mountain Time, MDT, UTC\u22127)"_qs);
         QCOMPARE(picker->cancelButton()->text(), u"Cancel"_qs);
+        // The whole directory is made while the user types.
+        QCOMPARE(lookup->prepared, 1);
 
-        QList<City> expected = City::allPlaces();
-        expected.removeIf([](const City& c) {
-            return c.id() == builtIn(u"New York"_qs).id() || c.id() == builtIn(u"London"_qs).id();
-        });
-        QCOMPARE(ids(picker->cityResults()), ids(expected));
+        const QList<City> cities = picker->cityResults();
+        QVERIFY(cities.size() > 300);
+        QVERIFY(!ids(cities).contains(builtIn(u"New York"_qs).id()));
+        QVERIFY(!ids(cities).contains(builtIn(u"London"_qs).id()));
+        QVERIFY(ids(cities).contains(builtIn(u"Tokyo"_qs).id()));
         QVERIFY(picker->zoneResults().isEmpty());
         QCOMPARE(sections(), QStringList{u"Cities"_qs});
-        // No place search runs for an empty query.
-        QVERIFY(!wait->isActive());
         QVERIFY(!picker->isSearchingPlaces());
-        QVERIFY(lookup->requests.isEmpty());
+        // Old alias zones are no cities: Australia/West, Asia/Calcutta.
+        for (const QString& alias : {u"West"_qs, u"Calcutta"_qs, u"Yancowinna"_qs, u"Knox IN"_qs})
+            QVERIFY2(!names(cities).contains(alias), qPrintable(alias));
+        // One place once: the catalog's São Paulo, not the zone's "Sao Paulo" beside it.
+        QCOMPARE(names(cities).count(u"São Paulo"_qs), 1);
+        QVERIFY(!names(cities).contains(u"Sao Paulo"_qs));
     }
 
-    void placeSearchWaitsForThreeCharactersAndAPause() {
+    void theCatalogAnswersUntilTheDirectoryIsMade() {
         open({});
-        type(u"ka"_qs);
-        QVERIFY(!wait->isActive());
-        QVERIFY(!picker->isSearchingPlaces());
-        QVERIFY(!sections().contains(CityResultsModel::placesTitle()));
-        QVERIFY(sections().contains(u"Cities"_qs));
-
-        type(u"t"_qs);
-        QVERIFY(wait->isActive());
-        QCOMPARE(wait->lastDelay, std::chrono::milliseconds(400));
+        type(u"springf"_qs);
         QVERIFY(picker->isSearchingPlaces());
-        QCOMPARE(sections().last(), u"Other Places \u00b7 GeoNames"_qs);
+        QVERIFY(picker->cityResults().isEmpty());
         const int searching = picker->results()->searchingRow();
         QCOMPARE(searching, picker->results()->rowCount() - 1);
         QCOMPARE(picker->results()->index(searching).data().toString(), u"Searching GeoNames\u2026"_qs);
-        QVERIFY(lookup->requests.isEmpty());
+        QVERIFY(!picker->emptyView()->isVisible());
 
-        // Typing on restarts the wait; trailing blanks change nothing.
-        const int starts = wait->starts;
-        type(u"h"_qs);
-        QCOMPARE(wait->starts, starts + 1);
-        type(u"  "_qs);
-        QCOMPARE(wait->starts, starts + 1);
-        QVERIFY(lookup->requests.isEmpty());
-
-        wait->fire();
-        QCOMPARE(lookup->requests.size(), 1);
-        QCOMPARE(lookup->requests[0].query, u"kath"_qs);
-        QVERIFY(picker->isSearchingPlaces());
-        lookup->answer(0,
-                       {City(u"Kathmandu"_qs, u"Bagmati Province, Nepal"_qs, u"Asia/Kathmandu"_qs),
-                        City(u"Katherine"_qs, u"Northern Territory, Australia"_qs, u"Australia/Darwin"_qs)});
-        QTRY_VERIFY(!picker->isSearchingPlaces());
-        // The catalog's Kathmandu has the same name and zone: listed once, among the cities.
-        QCOMPARE(names(picker->cityResults()), QStringList{u"Kathmandu"_qs});
-        QCOMPARE(names(picker->placeResults()), QStringList{u"Katherine"_qs});
+        lookup->finish();
+        QVERIFY(!picker->isSearchingPlaces());
         QCOMPARE(picker->results()->searchingRow(), -1);
-
-        // Back under three characters: no places, no search.
-        QTest::keyClick(picker->searchField(), Qt::Key_Backspace);
-        QTest::keyClick(picker->searchField(), Qt::Key_Backspace);
-        QTest::keyClick(picker->searchField(), Qt::Key_Backspace);
-        QTest::keyClick(picker->searchField(), Qt::Key_Backspace);
-        QCOMPARE(picker->searchField()->text(), u"ka"_qs);
-        QVERIFY(!picker->isSearchingPlaces());
-        QVERIFY(picker->places().isEmpty());
-        QVERIFY(!wait->isActive());
+        // The larger first: this gazetteer names neither in another language.
+        QCOMPARE(shownRows(2), (QStringList{u"Springfield / Missouri, United States"_qs,
+                                            u"Springfield / Illinois, United States"_qs}));
     }
 
-    void aStaleAnswerNeverReplacesANewerOne() {
-        open({});
-        type(u"spring"_qs);
-        wait->fire();
-        type(u"f"_qs);
-        // The older search is given up at once and the wait starts over.
-        QVERIFY(lookup->requests[0].isCanceled());
-        QVERIFY(picker->isSearchingPlaces());
-        wait->fire();
-        QCOMPARE(lookup->requests.size(), 2);
-        QCOMPARE(lookup->requests[1].query, u"springf"_qs);
-
-        lookup->answer(0, {City(u"Springdale"_qs, usa, u"America/Chicago"_qs)});
-        QApplication::processEvents();
-        QVERIFY(picker->places().isEmpty());
-        QVERIFY(picker->isSearchingPlaces());
-
-        lookup->answer(1, {City(u"Springfield"_qs, u"Illinois, "_qs + usa, u"America/Chicago"_qs)});
-        QTRY_COMPARE(names(picker->places()), QStringList{u"Springfield"_qs});
-        QVERIFY(!picker->isSearchingPlaces());
-
-        // An answer that comes with the wait still running for a newer query is dropped too.
-        type(u"i"_qs);
-        QVERIFY(wait->isActive());
-        QVERIFY(picker->places().isEmpty());
+    void bestFirstAndSameNamesToldApart_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("a name's start")
+            << u"lon"_qs << QStringList{u"London / England, United Kingdom"_qs} << QStringList{u"Cities"_qs};
+        QTest::newRow("two Londons") << u"london"_qs
+                                     << QStringList{u"London / England, United Kingdom"_qs,
+                                                    u"London / Ontario, Canada"_qs}
+                                     << QStringList{u"Cities"_qs};
+        QTest::newRow("state code") << u"Portland, ME"_qs
+                                    << QStringList{u"Portland / Maine, United States"_qs}
+                                    << QStringList{u"Cities"_qs};
+        QTest::newRow("no comma") << u"portland oregon"_qs
+                                  << QStringList{u"Portland / Oregon, United States"_qs}
+                                  << QStringList{u"Cities"_qs};
+        QTest::newRow("another language")
+            << u"münchen"_qs << QStringList{u"Munich / Bavaria, Germany"_qs} << QStringList{u"Cities"_qs};
+        // A zone's name: the zones first.
+        QTest::newRow("zone") << u"pacific"_qs
+                              << QStringList{u"Pacific Time / Time zone \u00b7 e.g. Los Angeles"_qs}
+                              << QStringList{u"Time Zones"_qs};
+        QTest::newRow("abbreviation")
+            << u"EST"_qs << QStringList{u"Eastern Time / Time zone \u00b7 e.g. New York"_qs}
+            << QStringList{u"Time Zones"_qs};
     }
-
-    void aSearchThatFailsFindsNothing() {
+    void bestFirstAndSameNamesToldApart() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, sections);
         open({});
-        type(u"zzqx"_qs);
-        wait->fire();
-        lookup->requests[0].promise->finish();  // no answer at all
-        QTRY_VERIFY(!picker->isSearchingPlaces());
-        QVERIFY(picker->places().isEmpty());
-        QVERIFY(picker->emptyView()->isVisible());
-        QCOMPARE(picker->emptyTitle(), u"No Results for \u201czzqx\u201d"_qs);
-    }
-
-    void closingDropsTheSearch() {
-        open({});
-        type(u"par"_qs);
-        QVERIFY(wait->isActive());
-        wait->fire();
-        auto request = lookup->requests[0];
-        QTest::keyClick(picker->searchField(), Qt::Key_Escape);
-        QTRY_VERIFY(!picker);
-        QVERIFY(request.isCanceled());
-        request.promise->addResult(QList<City>{City(u"Paris"_qs, u"France"_qs, u"Europe/Paris"_qs)});
-        request.promise->finish();
-        QApplication::processEvents();
-        QVERIFY(store->cities().isEmpty());
+        lookup->finish();
+        picker->searchField()->setText(query);
+        QCOMPARE(shownRows(int(first.size())), first);
+        QCOMPARE(this->sections().mid(0, sections.size()), sections);
     }
 
     void shownCitiesAppearNowhere() {
         const City tokyo = builtIn(u"Tokyo"_qs);
         const City utcPlus9 = zoneCity(u"UTC+9"_qs);
         open({tokyo, utcPlus9});
+        lookup->finish();
         type(u"tokyo"_qs);
         QVERIFY(!ids(picker->cityResults()).contains(tokyo.id()));
-        wait->fire();
-        lookup->answer(0, {City(u"Tokyo"_qs, u"Japan"_qs, u"Asia/Tokyo"_qs),
-                           City(u"Tokyo"_qs, u"Elsewhere"_qs, u"Asia/Seoul"_qs)});
-        QTRY_VERIFY(!picker->isSearchingPlaces());
-        // Same name and zone as a shown clock, whatever the region.
-        QCOMPARE(picker->placeResults(), QList<City>{City(u"Tokyo"_qs, u"Elsewhere"_qs, u"Asia/Seoul"_qs)});
-
         picker->searchField()->setText(u"utc+9"_qs);
         QVERIFY(!ids(picker->zoneResults()).contains(utcPlus9.id()));
         picker->searchField()->setText(u"utc+"_qs);
@@ -260,42 +241,38 @@ private Q_SLOTS:
 
     void returnAddsTheFirstResultAndCloses_data() {
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QList<City>>("places");
         QTest::addColumn<QString>("added");
-        QTest::newRow("catalog city") << u"Kathmandu"_qs << QList<City>{} << builtIn(u"Kathmandu"_qs).id();
-        QTest::newRow("generic zone")
-            << u"Mountain Time"_qs << QList<City>{} << zoneCity(u"Mountain Time"_qs).id();
-        QTest::newRow("offset") << u"UTC+5"_qs << QList<City>{} << zoneCity(u"UTC+5"_qs).id();
-        QTest::newRow("place") << u"Springfield, Illinois"_qs
-                               << QList<City>{City(u"Springfield"_qs, u"Illinois, "_qs + usa,
-                                                   u"America/Chicago"_qs)}
-                               << u"Springfield|America/Chicago"_qs;
+        QTest::newRow("catalog city") << u"Kathmandu"_qs << builtIn(u"Kathmandu"_qs).id();
+        QTest::newRow("generic zone") << u"Mountain Time"_qs << zoneCity(u"Mountain Time"_qs).id();
+        QTest::newRow("offset") << u"UTC+5"_qs << zoneCity(u"UTC+5"_qs).id();
+        QTest::newRow("place") << u"Springfield, Illinois"_qs << u"Springfield|America/Chicago"_qs;
     }
     void returnAddsTheFirstResultAndCloses() {
         QFETCH(QString, query);
-        QFETCH(QList<City>, places);
         QFETCH(QString, added);
         open({builtIn(u"London"_qs)});
+        lookup->finish();
         type(query);
-        if (!places.isEmpty()) {
-            wait->fire();
-            lookup->answer(0, places);
-            QTRY_VERIFY(!picker->isSearchingPlaces());
-        }
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
         QCOMPARE(store->cities().size(), 2);
         QCOMPARE(store->cities().last().id(), added);
         QTRY_VERIFY(!picker);
     }
 
+    void aPlaceOfTheGazetteerIsStoredAsOlderVersionsStoredIt() {
+        open({});
+        lookup->finish();
+        type(u"Springfield, IL"_qs);
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+        QCOMPARE(store->cities(),
+                 QList<City>{City(u"Springfield"_qs, u"Illinois, United States"_qs, u"America/Chicago"_qs)});
+    }
+
     void returnWithoutResultsKeepsTheSheetOpen() {
         open({});
+        lookup->finish();
         type(u"qqzzxx"_qs);
-        QTest::keyClick(picker->searchField(), Qt::Key_Return);
-        QVERIFY(picker && picker->isVisible());
-        wait->fire();
-        lookup->answer(0, {});
-        QTRY_VERIFY(picker->emptyView()->isVisible());
+        QVERIFY(picker->emptyView()->isVisible());
         QCOMPARE(picker->emptyTitle(), u"No Results for \u201cqqzzxx\u201d"_qs);
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
         QVERIFY(picker && picker->isVisible());
@@ -304,9 +281,7 @@ private Q_SLOTS:
 
     void clickingAZoneAddsIt() {
         open({});
-        // "MST" is also inside "Amsterdam": the zone is chosen by clicking its row.
         type(u"MST"_qs);
-        QCOMPARE(names(picker->cityResults()), QStringList{u"Amsterdam"_qs});
         const int row = rowOf(u"Mountain Time"_qs);
         QVERIFY(row > 0);
         clickRow(row);
@@ -365,47 +340,50 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
-    // The real gazetteer, read in the background as the app does.
-    void findsPlacesInTheRealGazetteer() {
-        GazetteerLookup gazetteer;
-        open({}, &gazetteer);
+    // The real directory, made in the background as the app makes it.
+    void findsPlacesInTheRealDirectory() {
+        DirectoryLookup real;
+        open({}, &real);
         type(u"Springfield, Illinois"_qs);
-        QVERIFY(picker->cityResults().isEmpty());
-        QVERIFY(picker->zoneResults().isEmpty());
-        wait->fire();
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isSearchingPlaces(), 30000);
-        QCOMPARE(picker->placeResults(),
-                 QList<City>{City(u"Springfield"_qs, u"Illinois, "_qs + usa, u"America/Chicago"_qs)});
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isSearchingPlaces(), 60000);
+        QCOMPARE(shownRows(1), QStringList{u"Springfield / Illinois, United States"_qs});
         QTest::keyClick(picker->searchField(), Qt::Key_Return);
         QCOMPARE(store->cities().size(), 1);
-        QCOMPARE(store->cities().first().region, u"Illinois, "_qs + usa);
+        QCOMPARE(store->cities().first().region, u"Illinois, United States"_qs);
         QTRY_VERIFY(!picker);
         host.reset();
 
-        // All three sections; the gazetteer's Moscow is the catalog's, so it is listed once.
-        open({}, &gazetteer);
-        type(u"mos"_qs);
-        wait->fire();
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isSearchingPlaces(), 30000);
-        QCOMPARE(sections(),
-                 (QStringList{u"Cities"_qs, u"Time Zones"_qs, u"Other Places \u00b7 GeoNames"_qs}));
-        const QString moscow = builtIn(u"Moscow"_qs).id();
-        QVERIFY(ids(picker->cityResults()).contains(moscow));
-        QVERIFY(!ids(picker->placeResults()).contains(moscow));
-        QCOMPARE(picker->places().first().id(), moscow);
-        QVERIFY(names(picker->placeResults()).contains(u"Mosul"_qs));
-        screenshot(picker, u"picker-three-sections"_qs);
+        open({}, &real);
+        for (const auto& [query, first] :
+             {std::pair{u"Atlanta, GA"_qs, u"Atlanta / Georgia, United States"_qs},
+              std::pair{u"portland oregon"_qs, u"Portland / Oregon, United States"_qs},
+              std::pair{u"München"_qs, u"Munich / Bavaria, Germany"_qs},
+              std::pair{u"nyc"_qs, u"New York / United States"_qs}}) {
+            picker->searchField()->setText(query);
+            QCOMPARE(shownRows(1), QStringList{first});
+        }
+        picker->searchField()->setText(u"mos"_qs);
+        QCOMPARE(sections(), (QStringList{u"Cities"_qs, u"Time Zones"_qs}));
+        screenshot(picker, u"picker-cities-and-zones"_qs);
     }
 
-    void searchingRowScreenshot() {
-        open({});
-        type(u"Kath"_qs);
-        screenshot(picker, u"picker-searching"_qs);
-        type(u"zzz"_qs);
-        wait->fire();
-        lookup->answer(0, {});
-        QTRY_VERIFY(picker->emptyView()->isVisible());
-        screenshot(picker, u"picker-no-results"_qs);
+    // Names in the user's language, for the catalog's cities and the gazetteer's alike.
+    void namesInTheUsersLanguage() {
+        DirectoryLookup real;
+        for (const auto& [locale, query, first, shot] :
+             {std::tuple{u"ja_JP"_qs, u"東京"_qs, u"東京 / 日本"_qs, u"picker-ja"_qs},
+              std::tuple{u"ja_JP"_qs, u"tokyo"_qs, u"東京 / 日本"_qs, u""_qs},
+              std::tuple{u"de_DE"_qs, u"munich"_qs, u"München / Bayern, Deutschland"_qs, u"picker-de"_qs}}) {
+            context->locale_ = locale;
+            PlaceNames::clearCache();
+            open({}, &real);
+            QTRY_VERIFY_WITH_TIMEOUT(real.directory(), 60000);
+            picker->searchField()->setText(query);
+            QCOMPARE(shownRows(1), QStringList{first});
+            if (!shot.isEmpty()) screenshot(picker, shot);
+            delete picker;
+            host.reset();
+        }
     }
 
     // From the main window: the toolbar button and the empty state's button open the sheet.

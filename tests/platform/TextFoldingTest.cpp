@@ -22,6 +22,11 @@ TEST(TextFolding, CaseAndDiacriticsWithoutLocale) {
         {u"İstanbul"_qs, u"istanbul"_qs, true},
         {u"Straße"_qs, u"STRASSE"_qs, true},
         {u"Zu\u0308rich"_qs, u"z\u00fcrich"_qs, true},  // decomposed text, precomposed query
+        // Letters that do not decompose, typed plain.
+        {u"Łódź"_qs, u"lodz"_qs, true},
+        {u"Tromsø"_qs, u"tromso"_qs, true},
+        {u"Æbeltoft"_qs, u"aebeltoft"_qs, true},
+        {u"Đà Nẵng"_qs, u"da nang"_qs, true},
         {u"Ho Chi Minh"_qs, u"hochiminh"_qs, false},
         {u"UTC\u22127"_qs, u"utc-7"_qs, false},  // the minus sign is not folded here
         {u"Tokyo"_qs, u""_qs, true},

@@ -36,6 +36,21 @@ TEST(ZoneCountries, SystemTables) {
     for (const Case& c : cases) EXPECT_EQ(countries.country(c.zone), c.country) << qPrintable(c.zone);
 }
 
+TEST(ZoneCountries, LinksLeadToTheZoneOfTheTables) {
+    const ZoneCountries& countries = ZoneCountries::shared();
+    EXPECT_EQ(countries.tableZone(u"Europe/Kiev"_qs), u"Europe/Kyiv"_qs);
+    EXPECT_EQ(countries.tableZone(u"Asia/Calcutta"_qs), u"Asia/Kolkata"_qs);
+    EXPECT_EQ(countries.tableZone(u"Europe/Berlin"_qs), u"Europe/Berlin"_qs);
+    EXPECT_EQ(countries.tableZone(u"Etc/GMT-3"_qs), u"Etc/GMT-3"_qs);
+    EXPECT_EQ(countries.tableZone(u"../../etc/passwd"_qs), u"../../etc/passwd"_qs);
+    // Old aliases are no zones of the tables.
+    const QStringList zones = countries.zones();
+    EXPECT_TRUE(zones.contains(u"Asia/Kolkata"_qs));
+    for (const QString& alias :
+         {u"Asia/Calcutta"_qs, u"Australia/West"_qs, u"America/Knox_IN"_qs, u"US/Eastern"_qs})
+        EXPECT_FALSE(zones.contains(alias)) << qPrintable(alias);
+}
+
 // The tables come from outside: damaged lines are skipped, the rest still read.
 TEST(ZoneCountries, DamagedTables) {
     struct Case {

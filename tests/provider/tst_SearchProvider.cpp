@@ -184,26 +184,31 @@ private Q_SLOTS:
                               << u"Tomorrow, +13HRS \u00b7 Japan"_qs;
         QTest::newRow("city, state") << u"springfield, illinois"_qs
                                      << QStringList{u"Springfield \u2014 11:00 AM Sun"_qs}
-                                     << u"Today, -1HRS \u00b7 Illinois, United States of America"_qs;
+                                     << u"Today, -1HRS \u00b7 Illinois, United States"_qs;
         QTest::newRow("time and place")
             << u"9:30 tokyo"_qs << QStringList{u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs}
             << clocksAt0930Tokyo;
         QTest::newRow("am, in") << u"9:30am in tokyo"_qs
                                 << QStringList{u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs}
                                 << clocksAt0930Tokyo;
+        // Two Londons, each in its own zone: each said with its region.
         QTest::newRow("24-hour")
-            << u"17:00 london"_qs << QStringList{u"5:00 PM Sun in London = 1:00 PM Sun here"_qs}
+            << u"17:00 london"_qs
+            << QStringList{u"5:00 PM Sun in London, England, United Kingdom = 1:00 PM Sun here"_qs,
+                           u"5:00 PM Sun in London, Ontario, Canada = 5:00 PM Sun here"_qs}
             << u"New York 1:00 PM Sun \u00b7 London 5:00 PM Sun \u00b7 Tokyo 2:00 AM Mon"_qs;
+        // Berlin's 9:30 of today has passed: the next.
         QTest::newRow("digits")
-            << u"930 berlin"_qs << QStringList{u"9:30 AM Sun in Berlin = 4:30 AM Sun here"_qs}
-            << u"New York 4:30 AM Sun \u00b7 London 8:30 AM Sun \u00b7 Tokyo 5:30 PM Sun"_qs;
+            << u"930 berlin"_qs << QStringList{u"9:30 AM Mon in Berlin = 4:30 AM Mon here"_qs}
+            << u"New York 4:30 AM Mon \u00b7 London 8:30 AM Mon \u00b7 Tokyo 5:30 PM Mon"_qs;
         QTest::newRow("noon")
-            << u"noon sydney"_qs << QStringList{u"12:00 PM Mon in Sydney = 9:00 PM Sun here"_qs}
+            << u"noon sydney"_qs
+            << QStringList{u"12:00 PM Mon in Sydney, New South Wales, Australia = 9:00 PM Sun here"_qs}
             << u"New York 9:00 PM Sun \u00b7 London 1:00 AM Mon \u00b7 Tokyo 10:00 AM Mon"_qs;
-        QTest::newRow("skipped")
-            << u"2:30 new york"_qs << QStringList{u"3:30 AM Sun in New York = 3:30 AM Sun here"_qs}
-            << u"2:30 AM doesn't exist in New York on Mar 9: clocks spring forward. Showing "
-               u"3:30 AM. New York 3:30 AM Sun \u00b7 London 7:30 AM Sun \u00b7 Tokyo 4:30 PM Sun"_qs;
+        // Today's 2:30 was skipped and is past: tomorrow's.
+        QTest::newRow("passed")
+            << u"2:30 new york"_qs << QStringList{u"2:30 AM Mon in New York = 2:30 AM Mon here"_qs}
+            << u"New York 2:30 AM Mon \u00b7 London 6:30 AM Mon \u00b7 Tokyo 3:30 PM Mon"_qs;
         QTest::newRow("unknown place") << u"9:30 xyzzyqw"_qs << QStringList{} << QString();
         QTest::newRow("no place") << u"xyzzyqw"_qs << QStringList{} << QString();
         QTest::newRow("time alone") << u"9:30"_qs << QStringList{} << QString();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/GazetteerIndex.h"
 #include "platform/TimeZoneDatabase.h"
 #include "search/SearchInterpreter.h"
 #include "support/PinnedSystemContext.h"
+#include "support/PlaceFixture.h"
 
 namespace horlune {
 namespace {
@@ -20,17 +20,23 @@ class SearchInterpreterTest : public ::testing::Test {
 protected:
     SearchInterpreterTest()
         : pinned(test::utc(2025, 3, 9, 16, 0), u"America/New_York"_qs),
-          places({{u"Springfield"_qs, u"Illinois"_qs, u"United States"_qs, u"America/Chicago"_qs, 116000},
-                  {u"Springfield"_qs, u"Missouri"_qs, u"United States"_qs, u"America/Chicago"_qs, 169000},
-                  {u"Tokyo"_qs, u"Tokyo"_qs, u"Japan"_qs, u"Asia/Tokyo"_qs, 8000000},
-                  {u"Ulaanbaatar"_qs, u""_qs, u"Mongolia"_qs, u"Asia/Ulaanbaatar"_qs, 844000}}) {}
+          places(test::placeDirectory({
+              test::gazetteerPlace(u"Springfield"_qs, u"Illinois"_qs, u"IL"_qs, u"US"_qs,
+                                   u"America/Chicago"_qs, 116000, u"4250542"_qs),
+              test::gazetteerPlace(u"Springfield"_qs, u"Missouri"_qs, u"MO"_qs, u"US"_qs,
+                                   u"America/Chicago"_qs, 169000, u"4409896"_qs),
+              test::gazetteerPlace(u"Tokyo"_qs, u"Tokyo"_qs, u"40"_qs, u"JP"_qs, u"Asia/Tokyo"_qs, 8000000,
+                                   u"1850147"_qs),
+              test::gazetteerPlace(u"Ulaanbaatar"_qs, u""_qs, u""_qs, u"MN"_qs, u"Asia/Ulaanbaatar"_qs,
+                                   844000, u"2028462"_qs),
+          })) {}
 
     SearchInterpreter::Context context(const QString& locale = u"en_US"_qs) const {
         return {pinned.now_,
                 TimeZoneDatabase::shared().currentZone(),
                 {kNewYork, kLondon, kTokyo},
                 locale,
-                &places};
+                places.get()};
     }
     QStringList names(const QString& query, const QString& locale = u"en_US"_qs) const {
         QStringList out;
@@ -45,10 +51,10 @@ protected:
     }
 
     test::PinnedSystemContext pinned;
-    GazetteerIndex places;
+    std::unique_ptr<PlaceDirectory> places;
 };
 
-TEST_F(SearchInterpreterTest, TimesInPlacesAreToday_there) {
+TEST_F(SearchInterpreterTest, TimesInPlacesAreTheNextThere) {
     struct Case {
         QString query;
         QString name;
@@ -60,10 +66,13 @@ TEST_F(SearchInterpreterTest, TimesInPlacesAreToday_there) {
         {u"9:30 AM at Tokyo"_qs, u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs},
         {u"  9:30\u00a0 tokyo "_qs, u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs},
         {u"17:00 london"_qs, u"5:00 PM Sun in London = 1:00 PM Sun here"_qs},
-        {u"930 berlin"_qs, u"9:30 AM Sun in Berlin = 4:30 AM Sun here"_qs},
+        // Berlin's 9:30 of today has passed (it is 5 PM there): tomorrow's.
+        {u"930 berlin"_qs, u"9:30 AM Mon in Berlin = 4:30 AM Mon here"_qs},
         {u"9 pm berlin"_qs, u"9:00 PM Sun in Berlin = 4:00 PM Sun here"_qs},
         {u"noon sydney"_qs, u"12:00 PM Mon in Sydney = 9:00 PM Sun here"_qs},
-        {u"midnight in london"_qs, u"12:00 AM Sun in London = 7:00 PM Sat here"_qs},
+        {u"midnight in london"_qs, u"12:00 AM Mon in London = 8:00 PM Sun here"_qs},
+        // The minute it is now is still to come.
+        {u"4:00 pm london"_qs, u"4:00 PM Sun in London = 12:00 PM Sun here"_qs},
         // Beyond the catalog, and the place's words are the gazetteer's.
         {u"8:00 ulaanbaatar"_qs, u"8:00 AM Mon in Ulaanbaatar = 8:00 PM Sun here"_qs},
     };
@@ -85,14 +94,16 @@ TEST_F(SearchInterpreterTest, AConversionShowsEveryClock) {
 }
 
 TEST_F(SearchInterpreterTest, SkippedAndRepeatedTimesAreSaidAsTheConverterSaysThem) {
+    // 1 AM on the Sunday New York springs forward: its 2:30 is still to come, and missing.
+    pinned.now_ = test::utc(2025, 3, 9, 6, 0);
     const SearchInterpreter::Result skipped = first(u"2:30 new york"_qs);
     EXPECT_EQ(skipped.name, u"3:30 AM Sun in New York = 3:30 AM Sun here"_qs);
     EXPECT_TRUE(skipped.description.startsWith(
         u"2:30 AM doesn't exist in New York on Mar 9: clocks spring forward. Showing 3:30 AM. New York 3:30 AM"_qs))
         << skipped.description.toStdString();
 
-    // The Sunday it falls back: one result for each occurrence.
-    pinned.now_ = test::utc(2025, 11, 2, 17, 0);
+    // Midnight on the Sunday it falls back: one result for each occurrence of 1:30.
+    pinned.now_ = test::utc(2025, 11, 2, 4, 0);
     const auto ids = SearchInterpreter::interpret(u"1:30 new york"_qs, context());
     ASSERT_GE(ids.size(), 2);
     EXPECT_EQ(ids[0].choice, RepeatedTimeChoice::first);
@@ -152,10 +163,22 @@ TEST_F(SearchInterpreterTest, OffsetsOfHoursAndMinutesFindTheZonesAtThem) {
     EXPECT_EQ(newfoundland.first().place.timeZoneIdentifier, u"America/St_Johns"_qs);
 }
 
-TEST_F(SearchInterpreterTest, PlacesOfOneZoneGiveOneConversion) {
-    // "Tokyo" the city, "Japan Time" the zone and Tokyo of the gazetteer: one instant.
+TEST_F(SearchInterpreterTest, OnePlaceOnce) {
+    // Tokyo the city, the zone's city and the gazetteer's Tokyo are one place.
+    EXPECT_EQ(names(u"tokyo"_qs), QStringList{u"Tokyo \u2014 1:00 AM Mon"_qs});
     EXPECT_EQ(names(u"9:30 tokyo"_qs), QStringList{u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs});
-    EXPECT_GT(names(u"tokyo"_qs).size(), 1);
+
+    // A gazetteer whose record of Kathmandu the catalog does not claim (another id): one
+    // result all the same, found by the name and by the country's code alike.
+    const auto other = test::placeDirectory(
+        {test::gazetteerPlace(u"Kathmandu"_qs, u""_qs, u""_qs, u"NP"_qs, u"Asia/Kathmandu"_qs, 1, u"3"_qs)});
+    SearchInterpreter::Context c = context();
+    c.directory = other.get();
+    for (const QString& query : {u"kathmandu"_qs, u"NP"_qs}) {
+        const auto ids = SearchInterpreter::interpret(query, c);
+        ASSERT_EQ(ids.size(), 1) << qPrintable(query);
+        EXPECT_EQ(ids.first().place.name, u"Kathmandu"_qs);
+    }
 }
 
 TEST_F(SearchInterpreterTest, TheUsersHourCycleApplies) {
@@ -166,21 +189,17 @@ TEST_F(SearchInterpreterTest, TheUsersHourCycleApplies) {
 
 TEST_F(SearchInterpreterTest, WithoutTheGazetteerTheCatalogStillAnswers) {
     SearchInterpreter::Context c = context();
-    c.places = nullptr;
+    c.directory = nullptr;
     EXPECT_FALSE(SearchInterpreter::interpret(u"tokyo"_qs, c).isEmpty());
+    EXPECT_FALSE(SearchInterpreter::interpret(u"mountain time"_qs, c).isEmpty());
     EXPECT_TRUE(SearchInterpreter::interpret(u"springfield, illinois"_qs, c).isEmpty());
-    // Before the catalog itself: the built-in cities, no zones.
-    c.hasCatalog = false;
-    EXPECT_EQ(SearchInterpreter::describe(SearchInterpreter::interpret(u"9:30 tokyo"_qs, c).value(0), c).name,
-              u"9:30 AM Mon in Tokyo = 8:30 PM Sun here"_qs);
-    EXPECT_TRUE(SearchInterpreter::interpret(u"mountain time"_qs, c).isEmpty());
 }
 
 TEST_F(SearchInterpreterTest, AnythingElseFindsNothing) {
     const QString nothing[] = {
         u""_qs,
         u"   "_qs,
-        u"to"_qs,
+        u"t"_qs,
         u"xyzzyqw"_qs,
         u"9:30"_qs,
         u"noon"_qs,
@@ -189,7 +208,8 @@ TEST_F(SearchInterpreterTest, AnythingElseFindsNothing) {
         u"25:00 tokyo"_qs,
         u"9:75 tokyo"_qs,
         u"13pm tokyo"_qs,
-        u"9:30 to"_qs,
+        u"9:30 t"_qs,
+        u"9:30 at"_qs,
         u"what time is it"_qs,
         u"../../etc/passwd"_qs,
         u"$(reboot)"_qs,

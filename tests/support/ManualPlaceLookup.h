@@ -1,34 +1,30 @@
 #pragma once
 
-#include <QPromise>
 #include <memory>
 
+#include "model/PlaceDirectory.h"
 #include "model/PlaceLookup.h"
 
 namespace horlune::test {
 
-// A place search that answers only when the test says so, with whatever the test says.
+// A directory that is made when the test says so: until finish(), the catalog answers.
 class ManualPlaceLookup : public PlaceLookup {
 public:
-    struct Request {
-        QString query;
-        std::shared_ptr<QPromise<QList<City>>> promise;
-        bool isCanceled() const { return promise->future().isCanceled(); }
-    };
+    explicit ManualPlaceLookup(std::unique_ptr<PlaceDirectory> directory) : made_(std::move(directory)) {}
 
-    QFuture<QList<City>> lookup(const QString& query) override {
-        auto promise = std::make_shared<QPromise<QList<City>>>();
-        promise->start();
-        requests.append({query, promise});
-        return promise->future();
+    const PlaceDirectory* directory() const override { return finished_ ? made_.get() : nullptr; }
+    void prepare() override { ++prepared; }
+
+    void finish() {
+        finished_ = true;
+        Q_EMIT ready();
     }
 
-    void answer(qsizetype request, const QList<City>& places) {
-        requests[request].promise->addResult(places);
-        requests[request].promise->finish();
-    }
+    int prepared = 0;
 
-    QList<Request> requests;
+private:
+    std::unique_ptr<PlaceDirectory> made_;
+    bool finished_ = false;
 };
 
 }  // namespace horlune::test

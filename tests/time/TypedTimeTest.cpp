@@ -43,6 +43,14 @@ TEST(TypedTimeTest, ClockForms) {
         {u"17:00 pm"_qs, std::nullopt},
         {u"9 xm"_qs, std::nullopt},
         {u"am"_qs, std::nullopt},
+        // French and others write an h between hours and minutes.
+        {u"9h30"_qs, std::pair(9, 30)},
+        {u"21h"_qs, std::pair(21, 0)},
+        {u"9H05"_qs, std::pair(9, 5)},
+        {u"24h"_qs, std::nullopt},
+        {u"9h3"_qs, std::nullopt},
+        {u"9h60"_qs, std::nullopt},
+        {u"h30"_qs, std::nullopt},
         // Words.
         {u"noon"_qs, std::pair(12, 0)},
         {u"Midnight"_qs, std::pair(0, 0)},

@@ -1,0 +1,7 @@
+#include "PlaceLookup.h"
+
+namespace horlune {
+
+PlaceLookup::~PlaceLookup() = default;
+
+}  // namespace horlune
