@@ -76,7 +76,8 @@ QList<SearchResultId> SearchService::find(const QString& query) {
     Q_EMIT used();
     // The catalog is made in tens of milliseconds and answers until the whole directory is,
     // most of a second later: waiting for that would only make the desktop give up on us.
-    while (!hasCatalog_.load() && !directory_.load() && started_.elapsed() < kCatalogBudgetMs) QThread::msleep(2);
+    while (!hasCatalog_.load() && !directory_.load() && started_.elapsed() < kCatalogBudgetMs)
+        QThread::msleep(2);
     return SearchInterpreter::interpret(query, context());
 }
 
