@@ -1006,7 +1006,7 @@ class LanguageRoads(Road):
             window = self.main(app)
             wait_until("the Add City button in Arabic", lambda: self.main(app).find("push button", "إضافة مدينة"))
             recent = wait_until("the empty Recent pane's title", lambda: self.main(app).find("label", "السجل فارغ"))
-            clock = clock_element(window, "New York")
+            clock = clock_element(window, "نيويورك")  # New York, as Arabic names it
             self.assertIsNotNone(clock, describe(window))
             self.assertLess(recent.extents()[0], clock.extents()[0], "the pane is not left of the clocks")
 
