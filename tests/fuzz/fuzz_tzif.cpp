@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (U_FAILURE(status) || !zone) return 0;
     // Around the first transitions, and across the years the app shows.
     for (size_t i = 0; i < tzif.transitions.size() && i < 16; ++i)
-        for (int64_t delta : {-1, 0, 1}) checkOffsetAt(*zone, double(tzif.transitions[i] + delta) * 1000.0);
+        // In floating point: a file may put a transition at the very end of int64's range.
+        for (double delta : {-1.0, 0.0, 1.0})
+            checkOffsetAt(*zone, (double(tzif.transitions[i]) + delta) * 1000.0);
     for (double seconds : {-1e10, -2147483648.0, -1.0, 0.0, 1e9, 1.75e9, 2147483648.0, 4.1e9, 1e10})
         checkOffsetAt(*zone, seconds * 1000.0);
     return 0;
