@@ -1,6 +1,5 @@
 #include "DirectoryLookup.h"
 
-#include <malloc.h>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -23,8 +22,6 @@ void DirectoryLookup::prepare() {
     QPointer<DirectoryLookup> self(this);
     QThreadPool::globalInstance()->start([self] {
         PlaceDirectory::full();
-        // The sources it was made from are freed; give their pages back.
-        malloc_trim(0);
         // The pointer is read on the application's thread only, where the lookup lives; an
         // application already gone (its end waits for this pool) has nobody to tell.
         if (QCoreApplication* app = QCoreApplication::instance())

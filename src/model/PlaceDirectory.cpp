@@ -1,5 +1,6 @@
 #include "PlaceDirectory.h"
 
+#include <malloc.h>
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
@@ -532,6 +533,11 @@ const PlaceDirectory& PlaceDirectory::catalog() {
 
 const PlaceDirectory& PlaceDirectory::full() {
     static const PlaceDirectory directory(Sources::system(SystemContext::current().localeName(), true));
+    // The sources it was made from are freed; give their pages back. Once, from the thread that
+    // made it: while nothing else uses the C library's heap (AddressSanitizer), two first trims at
+    // once miscount its threads and one of them aborts when it ends.
+    static const bool trimmed = malloc_trim(0) >= 0;
+    Q_UNUSED(trimmed);
     madeFull.store(&directory);
     return directory;
 }

@@ -1,6 +1,5 @@
 #include "SearchService.h"
 
-#include <malloc.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -57,8 +56,6 @@ void SearchService::prepare() {
         PlaceDirectory::catalog();
         hasCatalog_.store(true);
         directory_.store(&PlaceDirectory::full());
-        // The gazetteer's own list and the catalogs were freed once indexed; give their pages back.
-        malloc_trim(0);
     });
 }
 
