@@ -118,10 +118,9 @@ void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::option
 }
 
 std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
-    if (!day_ || index_ < 0 || index_ >= day_->rows().size()) return std::nullopt;
-    const int cell = day_->cellAt(t);
-    if (cell < 0) return std::nullopt;
-    return day_->rows()[index_].readings[cell].shade;
+    if (!day_ || index_ < 0 || index_ >= day_->rows().size() || t < day_->start() || t >= day_->end())
+        return std::nullopt;
+    return day_->shadeAt(index_, t);
 }
 
 void PlannerRow::updateTexts() {
@@ -195,8 +194,24 @@ void PlannerRow::drawStrip() {
         const QRectF box(x0 + 0.5, top, std::max<qreal>(0, x1 - x0 - 1), bottom - top);
         const QColor fill = shadeColor(r.shade, dark);
         p.setPen(Qt::NoPen);
-        p.setBrush(fill);
+        p.setBrush(shadeColor(WorkingTime::Shade::night, dark));
         p.drawRoundedRect(box, 2, 2);
+        // The parts of the hour awake and at work, where a city's hours start off the hour.
+        p.save();
+        QPainterPath rounded;
+        rounded.addRoundedRect(box, 2, 2);
+        p.setClipPath(rounded);
+        for (const auto& [spans, shade] : {std::pair{&row.waking, WorkingTime::Shade::waking},
+                                           std::pair{&row.working, WorkingTime::Shade::working}}) {
+            p.setBrush(shadeColor(shade, dark));
+            for (const PlannerDay::Span& span : *spans) {
+                if (span.to <= cell.start || span.from >= cell.end) continue;
+                const qreal a = xOf(strip, *day_, std::max(span.from, cell.start));
+                const qreal b = xOf(strip, *day_, std::min(span.to, cell.end));
+                p.drawRect(QRectF(a, top, b - a, bottom - top));
+            }
+        }
+        p.restore();
 
         const QColor ink = fill.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30);
         QColor faint = ink;

@@ -1,20 +1,29 @@
 #include "PlannerView.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "clocks/PlannerRow.h"
 #include "model/ClockStore.h"
 #include "platform/DateFormatter.h"
+#include "platform/DurationFormatter.h"
 #include "platform/GregorianCalendar.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/SharedSlot.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
@@ -34,7 +43,10 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
       dayLabel_(new QLabel(this)),
       next_(new QToolButton(this)),
       nextOverlap_(new QPushButton(tr("Next Overlap"), this)),
+      copy_(new QPushButton(tr("Copy"), this)),
+      saveFile_(new QPushButton(tr("Save as Calendar File…"), this)),
       overlap_(new QLabel(this)),
+      bestTimes_(new QWidget(this)),
       header_(new QWidget(this)) {
     setObjectName(QStringLiteral("planner"));
     setFocusPolicy(Qt::StrongFocus);
@@ -52,6 +64,13 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     nextOverlap_->setToolTip(tr("The next day when everyone is working at the same hour"));
     nextOverlap_->setAutoDefault(false);
     nextOverlap_->setFocusPolicy(Qt::TabFocus);
+    copy_->setToolTip(tr("Copy the selected time in every city (Ctrl+C)"));
+    saveFile_->setToolTip(tr("Save the selected time as a file for any calendar program"));
+    for (QPushButton* b : {copy_, saveFile_}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setEnabled(false);
+    }
     dayLabel_->setTextFormat(Qt::PlainText);
     dayLabel_->setFont(TextStyles::headline());
     overlap_->setTextFormat(Qt::PlainText);
@@ -60,20 +79,47 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
+    // The day buttons side by side before the date, so they stay put as its width changes.
     line->addWidget(previous_);
-    line->addWidget(dayLabel_);
     line->addWidget(next_);
-    line->addStretch(1);
+    line->addWidget(dayLabel_, 1);
+    line->addWidget(copy_);
+    line->addWidget(saveFile_);
     line->addWidget(nextOverlap_);
+    auto* bestColumn = new QVBoxLayout(bestTimes_);
+    bestColumn->setContentsMargins(0, 0, 0, 0);
+    bestColumn->setSpacing(0);
+    auto* bestTitle = new QLabel(tr("Best times:"), bestTimes_);
+    bestTitle->setTextFormat(Qt::PlainText);
+    bestColumn->addWidget(bestTitle);
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(bestTimes_);
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
+        bestColumn->addWidget(b);
+        bestTimeButtons_.append(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (day_ && i < day_->bestTimes().size()) {
+                const PlannerDay::Span slot = day_->bestTimes()[i].slot;
+                Q_EMIT spanRequested(slot.from, slot.to - slot.from);
+            }
+        });
+    }
+    bestTimes_->hide();
     auto* column = new QVBoxLayout(header_);
     column->setContentsMargins(8, 8, 12, 6);
     column->setSpacing(4);
     column->addLayout(line);
     column->addWidget(overlap_);
+    column->addWidget(bestTimes_);
 
     connect(previous_, &QToolButton::clicked, this, [this] { stepDay(-1); });
     connect(next_, &QToolButton::clicked, this, [this] { stepDay(+1); });
     connect(nextOverlap_, &QPushButton::clicked, this, &PlannerView::showNextOverlap);
+    connect(copy_, &QPushButton::clicked, this, &PlannerView::copySelection);
+    connect(saveFile_, &QPushButton::clicked, this, &PlannerView::askWhereToSave);
     changeEvent(nullptr);
 }
 
@@ -190,6 +236,8 @@ void PlannerView::layoutRows() {
 
 void PlannerView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The best times are cut to the new width.
+    if (day_) refreshBestTimes();
     layoutRows();
 }
 
@@ -213,13 +261,15 @@ void PlannerView::refreshTexts() {
     //: a day of the reference city, as "Monday, June 16, 2025 in New York"
     if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
     if (dayLabel_->text() != title) dayLabel_->setText(title);
-    const int hours = day_->everyoneWorkingCount();
-    // English has no catalog, so its singular is a text of its own.
-    const QString overlap = noOverlapAhead_ ? tr("No hour when everyone is working in the next year")
-                            : hours == 0    ? tr("No hour when everyone is working on this day")
-                            : hours == 1    ? tr("1 hour when everyone is working")
-                                            : tr("%Ln hours when everyone is working", nullptr, hours);
+    const int minutes = int(std::lround(day_->sharedSeconds() / 60));
+    //: %1 is a length of time in words, as "1 hour, 30 minutes"
+    const QString overlap =
+        noOverlapAhead_ ? tr("No hour when everyone is working in the next year")
+        : minutes == 0
+            ? tr("No hour when everyone is working on this day")
+            : tr("%1 when everyone is working").arg(DurationFormatter::hoursAndMinutes(locale, minutes));
     if (overlap_->text() != overlap) overlap_->setText(overlap);
+    refreshBestTimes();
 
     QString described = tr("No time selected");
     if (const auto s = selection()) {
@@ -230,6 +280,99 @@ void PlannerView::refreshTexts() {
                                      : tr("Selected %1").arg(span);
     }
     if (accessibleDescription() != described) setAccessibleDescription(described);
+    copy_->setEnabled(bool(selection()));
+    saveFile_->setEnabled(bool(selection()));
+}
+
+void PlannerView::refreshBestTimes() {
+    const QList<PlannerDay::BestTime>& best = day_->bestTimes();
+    const QString locale = dayLocale_;
+    const TimeZone zone = referenceZone();
+    for (qsizetype i = 0; i < bestTimeButtons_.size(); ++i) {
+        QPushButton* b = bestTimeButtons_[i];
+        if (i >= best.size()) {
+            b->hide();
+            continue;
+        }
+        QStringList outside;
+        for (const PlannerDay::Absence& a : best[i].outside) {
+            const City& city = day_->rows()[a.row].city;
+            const QString name = city.displayName();
+            const QString time =
+                DateFormatter::text(locale, city.timeZone(), QStringLiteral("jmm"), a.localStart);
+            switch (a.why) {
+                case PlannerDay::Outside::beforeWork:
+                    //: who is not at work in a suggested time, as "Tokyo 7:00 AM, before work"
+                    outside << tr("%1 %2, before work").arg(name, time);
+                    break;
+                case PlannerDay::Outside::afterWork:
+                    outside << tr("%1 %2, after work").arg(name, time);
+                    break;
+                case PlannerDay::Outside::dayOff:
+                    outside << tr("%1 %2, day off").arg(name, time);
+                    break;
+                case PlannerDay::Outside::night:
+                    outside << tr("%1 %2, at night").arg(name, time);
+                    break;
+            }
+        }
+        const PlannerDay::Span slot = best[i].slot;
+        //: a suggested time and who is outside working hours then, as
+        //: "7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night"
+        const QString text = tr("%1: %2").arg(
+            DateFormatter::rangeText(locale, zone, QStringLiteral("jmm"), slot.from, slot.to),
+            outside.join(QStringLiteral(" · ")));
+        b->setAccessibleName(text);
+        b->setToolTip(text);
+        b->setProperty("fullText", text);
+        b->setText(b->fontMetrics().elidedText(text, Qt::ElideRight, std::max(40, width() - 40)));
+        b->show();
+    }
+    const bool shown = !best.isEmpty() && !noOverlapAhead_;
+    if (bestTimes_->isHidden() == shown) {
+        bestTimes_->setVisible(shown);
+        layoutRows();
+    }
+}
+
+std::optional<SharedSlot> PlannerView::selectedSlot() const {
+    const auto s = selection();
+    if (!s) return std::nullopt;
+    QList<City> cities;
+    for (const CityClock& c : state_.clocks) cities.append(c.city);
+    return SharedSlot(s->start, s->end, cities, SystemContext::current().localeName());
+}
+
+void PlannerView::copySelection() {
+    const auto slot = selectedSlot();
+    if (!slot) return;
+    auto* mime = new QMimeData;
+    mime->setText(slot->text());
+    mime->setData(QStringLiteral("text/calendar"),
+                  slot->calendarFile(tr("Meeting"), SystemContext::current().now()));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+bool PlannerView::saveSelection(const QString& path) {
+    const auto slot = selectedSlot();
+    if (!slot) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(slot->calendarFile(tr("Meeting"), SystemContext::current().now()));
+    return file.commit();
+}
+
+void PlannerView::askWhereToSave() {
+    if (!selection()) return;
+    //: the suggested name of a saved calendar file
+    const QString suggested = QDir::home().filePath(tr("Meeting") + QStringLiteral(".ics"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as Calendar File"), suggested,
+                                                      tr("Calendar files (*.ics)"));
+    if (path.isEmpty()) return;
+    if (!saveSelection(path)) {
+        QMessageBox::warning(this, tr("Save as Calendar File"),
+                             tr("The file could not be saved. Check that the folder can be written to."));
+    }
 }
 
 Instant PlannerView::base() const {
@@ -247,8 +390,8 @@ void PlannerView::stepDay(int days) {
 }
 
 void PlannerView::showNextOverlap() {
-    if (const auto t = PlannerDay::nextOverlap(referenceZone(), base(), dayCities_)) {
-        Q_EMIT spanRequested(*t, state_.selectionLength);
+    if (const auto span = PlannerDay::nextOverlap(referenceZone(), base(), dayCities_)) {
+        Q_EMIT spanRequested(span->from, span->to - span->from);
         return;
     }
     noOverlapAhead_ = true;
@@ -256,6 +399,11 @@ void PlannerView::showNextOverlap() {
 }
 
 bool PlannerView::handleKey(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (!selection()) return false;
+        copySelection();
+        return true;
+    }
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool shift = mods == Qt::ShiftModifier;
     if (mods != Qt::NoModifier && !shift) return false;
@@ -360,10 +508,9 @@ void PlannerView::paintEvent(QPaintEvent*) {
     band.setAlphaF(0.55);
     p.setPen(Qt::NoPen);
     p.setBrush(band);
-    for (qsizetype i = 0; i < day_->cells().size(); ++i) {
-        if (!day_->everyoneWorking()[i]) continue;
-        const qreal x0 = PlannerRow::xOf(strip, *day_, day_->cells()[i].start);
-        const qreal x1 = PlannerRow::xOf(strip, *day_, day_->cells()[i].end);
+    for (const PlannerDay::Span& shared : day_->shared()) {
+        const qreal x0 = PlannerRow::xOf(strip, *day_, shared.from);
+        const qreal x1 = PlannerRow::xOf(strip, *day_, shared.to);
         p.drawRect(QRectF(x0 - 0.5, top, x1 - x0 + 1, bottom - top));
     }
     if (const auto s = selection()) {

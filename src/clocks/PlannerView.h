@@ -51,6 +51,10 @@ public:
     QToolButton* previousDayButton() const { return previous_; }
     QToolButton* nextDayButton() const { return next_; }
     QPushButton* nextOverlapButton() const { return nextOverlap_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* saveFileButton() const { return saveFile_; }
+    // On a day without shared time, one per best time, best first.
+    const QList<QPushButton*>& bestTimeButtons() const { return bestTimeButtons_; }
     // The rows' strip in this widget's coordinates (pointer tests aim at it).
     QRectF stripRect() const;
     QRect rowsArea() const;
@@ -60,6 +64,10 @@ public:
     bool handleKey(const QKeyEvent* event);
     void stepDay(int days);
     void showNextOverlap();
+    // The selection for the people it concerns: as text and as a calendar event.
+    void copySelection();
+    // The selection as an iCalendar file at path; false when it cannot be written.
+    bool saveSelection(const QString& path);
 
 Q_SIGNALS:
     // Convert at start for length seconds.
@@ -89,6 +97,9 @@ private:
     Instant base() const;
     TimeZone referenceZone() const;
     void requestCells(int from, int to);
+    void refreshBestTimes();
+    void askWhereToSave();
+    std::optional<class SharedSlot> selectedSlot() const;
 
     ClockStore& store_;
     State state_;
@@ -102,7 +113,11 @@ private:
     QLabel* dayLabel_;
     QToolButton* next_;
     QPushButton* nextOverlap_;
+    QPushButton* copy_;
+    QPushButton* saveFile_;
     QLabel* overlap_;
+    QWidget* bestTimes_;
+    QList<QPushButton*> bestTimeButtons_;
     QWidget* header_;
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;

@@ -50,18 +50,63 @@ QList<PlannerDay::Cell> PlannerDay::cellsOfDay(const TimeZone& referenceZone, In
     return cells;
 }
 
-QList<bool> PlannerDay::whereEveryoneWorks(const QList<Cell>& cells, const QList<WorkingTime>& times) {
-    QList<bool> out(cells.size(), !times.isEmpty() && !cells.isEmpty());
-    if (cells.isEmpty()) return out;
-    const Instant from = cells.first().start, to = cells.last().end;
-    for (const WorkingTime& w : times) {
-        const QList<WorkingTime::Span> shifts = w.shifts(from, to);
-        bool any = false;
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            out[i] = out[i] && WorkingTime::covers(shifts, cells[i].start, cells[i].end);
-            any = any || out[i];
-        }
-        if (!any) break;
+namespace {
+
+QList<WorkingTime::Span> clipped(const QList<WorkingTime::Span>& spans, Instant from, Instant to) {
+    QList<WorkingTime::Span> out;
+    for (const WorkingTime::Span& s : spans) {
+        const Instant a = std::max(s.from, from), b = std::min(s.to, to);
+        if (a < b) out.append({a, b});
+    }
+    return out;
+}
+
+bool contains(const QList<WorkingTime::Span>& spans, Instant t) {
+    for (const WorkingTime::Span& s : spans)
+        if (s.from <= t && t < s.to) return true;
+    return false;
+}
+
+// How much of [from, to) the ordered, separate spans cover.
+double covered(const QList<WorkingTime::Span>& spans, Instant from, Instant to) {
+    double out = 0;
+    for (const WorkingTime::Span& s : spans)
+        out += std::max(0.0, std::min(s.to, to) - std::max(s.from, from));
+    return out;
+}
+
+// Both lists' spans as one ordered list of separate spans.
+QList<WorkingTime::Span> united(QList<WorkingTime::Span> spans, const QList<WorkingTime::Span>& more) {
+    spans.append(more);
+    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.from < b.from; });
+    QList<WorkingTime::Span> out;
+    for (const WorkingTime::Span& s : spans) {
+        if (!out.isEmpty() && s.from <= out.last().to)
+            out.last().to = std::max(out.last().to, s.to);
+        else
+            out.append(s);
+    }
+    return out;
+}
+
+WorkingTime::Shade shadeIn(const PlannerDay::Row& row, Instant t) {
+    if (contains(row.working, t)) return WorkingTime::Shade::working;
+    if (contains(row.waking, t)) return WorkingTime::Shade::waking;
+    return WorkingTime::Shade::night;
+}
+
+}  // namespace
+
+QList<WorkingTime::Span> PlannerDay::intersect(const QList<Span>& a, const QList<Span>& b) {
+    QList<Span> out;
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Instant from = std::max(a[i].from, b[j].from), to = std::min(a[i].to, b[j].to);
+        if (from < to) out.append({from, to});
+        if (a[i].to < b[j].to)
+            ++i;
+        else
+            ++j;
     }
     return out;
 }
@@ -73,7 +118,7 @@ PlannerDay PlannerDay::build(const TimeZone& referenceZone, Instant t, const QLi
     day.start_ = day.cells_.first().start;
     day.end_ = day.cells_.last().end;
     const QList<WorkingTime> times = workingTimes(cities);
-    day.everyoneWorking_ = whereEveryoneWorks(day.cells_, times);
+    if (!cities.isEmpty()) day.shared_ = {{day.start_, day.end_}};
 
     // A reading's text depends on its time of day alone: written once per build from the
     // reading itself, as a wall-clock value, and shared by every cell and city that shows it.
@@ -83,9 +128,10 @@ PlannerDay PlannerDay::build(const TimeZone& referenceZone, Instant t, const QLi
     for (qsizetype c = 0; c < cities.size(); ++c) {
         const TimeZone zone = cities[c].city.timeZone();
         const GregorianCalendar& cal = GregorianCalendar::shared(zone);
-        const QList<WorkingTime::Span> shifts = times[c].shifts(day.start_, day.end_);
-        const QList<WorkingTime::Span> waking = times[c].wakingSpans(day.start_, day.end_);
-        Row row{cities[c].city, {}};
+        Row row{cities[c].city, {}, {}, {}};
+        row.working = clipped(times[c].shifts(day.start_, day.end_), day.start_, day.end_);
+        row.waking = clipped(times[c].wakingSpans(day.start_, day.end_), day.start_, day.end_);
+        day.shared_ = intersect(day.shared_, row.working);
         row.readings.reserve(day.cells_.size());
         int lastDay = -1;
         for (const Cell& cell : day.cells_) {
@@ -99,9 +145,7 @@ PlannerDay PlannerDay::build(const TimeZone& referenceZone, Instant t, const QLi
             Reading r;
             r.time = text->time;
             r.dayPeriod = text->dayPeriod;
-            r.shade = WorkingTime::covers(shifts, cell.start, cell.end)   ? WorkingTime::Shade::working
-                      : WorkingTime::covers(waking, cell.start, cell.end) ? WorkingTime::Shade::waking
-                                                                          : WorkingTime::Shade::night;
+            r.shade = shadeIn(row, (cell.start + cell.end) / 2);
             if (lastDay != -1 && local.day != lastDay)
                 r.newDate = DateFormatter::text(locale, zone, QStringLiteral("MMMEd"), cell.start);
             lastDay = local.day;
@@ -109,63 +153,103 @@ PlannerDay PlannerDay::build(const TimeZone& referenceZone, Instant t, const QLi
         }
         day.rows_.append(std::move(row));
     }
+    if (day.shared_.isEmpty() && !cities.isEmpty()) day.findBestTimes(times);
     return day;
 }
 
-namespace {
-
-// Where both lists of spans hold, each list sorted and its spans apart.
-QList<WorkingTime::Span> intersect(const QList<WorkingTime::Span>& a, const QList<WorkingTime::Span>& b) {
-    QList<WorkingTime::Span> out;
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const Instant from = std::max(a[i].from, b[j].from), to = std::min(a[i].to, b[j].to);
-        if (from < to) out.append({from, to});
-        if (a[i].to < b[j].to)
-            ++i;
-        else
-            ++j;
+void PlannerDay::findBestTimes(const QList<WorkingTime>& times) {
+    constexpr double kStep = 15 * 60;
+    constexpr double kSlot = kMeetingLength;
+    QList<QList<Span>> awake;
+    for (const Row& row : rows_) awake.append(united(row.working, row.waking));
+    struct Candidate {
+        BestTime time;
+        double outsideSeconds = 0;
+    };
+    QList<Candidate> candidates;
+    for (Instant s = start_; s + kSlot <= end_; s += kStep) {
+        Candidate c;
+        c.time.slot = {s, s + kSlot};
+        for (qsizetype r = 0; r < rows_.size(); ++r) {
+            const double working = covered(rows_[r].working, s, s + kSlot);
+            c.outsideSeconds += kSlot - working;
+            if (working >= kSlot) {
+                ++c.time.working;
+                ++c.time.awake;
+                continue;
+            }
+            if (covered(awake[r], s, s + kSlot) >= kSlot) ++c.time.awake;
+            Absence a{int(r), s, Outside::night};
+            const Instant middle = s + kSlot / 2;
+            const DateComponents local = GregorianCalendar::shared(times[r].zone()).components(middle);
+            if (working > 0)
+                a.why = contains(rows_[r].working, s) ? Outside::afterWork : Outside::beforeWork;
+            else if (!times[r].isWorkingDay(middle))
+                a.why = Outside::dayOff;
+            else if (!contains(awake[r], middle))
+                a.why = Outside::night;
+            else
+                a.why = local.hour * 60 + local.minute < times[r].hours().start ? Outside::beforeWork
+                                                                                : Outside::afterWork;
+            c.time.outside.append(a);
+        }
+        candidates.append(std::move(c));
     }
-    return out;
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.time.working != b.time.working) return a.time.working > b.time.working;
+        if (a.time.awake != b.time.awake) return a.time.awake > b.time.awake;
+        return a.outsideSeconds < b.outsideSeconds;
+    });
+    for (const Candidate& c : candidates) {
+        const bool apart = std::none_of(bestTimes_.begin(), bestTimes_.end(), [&](const BestTime& b) {
+            return c.time.slot.from < b.slot.to && b.slot.from < c.time.slot.to;
+        });
+        if (apart) bestTimes_.append(c.time);
+        if (bestTimes_.size() == 3) break;
+    }
 }
 
-}  // namespace
-
-std::optional<Instant> PlannerDay::nextOverlap(const TimeZone& referenceZone, Instant t,
-                                               const QList<City>& cities, int maxDays) {
+std::optional<WorkingTime::Span> PlannerDay::nextOverlap(const TimeZone& referenceZone, Instant t,
+                                                         const QList<City>& cities, double meetingLength,
+                                                         int maxDays) {
     if (cities.isEmpty()) return std::nullopt;
     const QList<WorkingTime> times = workingTimes(cities);
-    // A week at a time: each city's shifts over the week, intersected, then the first day
-    // with a whole hour inside what is left.
+    // A week at a time: each city's shifts over the week, intersected, then the first time
+    // shared for the meeting's length. The week is read a meeting's length on, so that a
+    // shared time running past its last midnight is seen whole.
     constexpr int kChunk = 7;
     const GregorianCalendar& reference = GregorianCalendar::shared(referenceZone);
     const GregorianCalendar& wall = GregorianCalendar::shared(WallClockResolution::wallClockZone());
-    Instant dayStart = nextDayStart(referenceZone, GregorianCalendar::shared(referenceZone).startOfDay(t));
+    Instant dayStart = nextDayStart(referenceZone, reference.startOfDay(t));
     for (int done = 0; done < maxDays; done += kChunk) {
         // The week's dates counted where days are always 86400 s long, then their first instants.
         DateComponents date = reference.components(dayStart);
         date.hour = date.minute = date.second = 0;
         const Instant midnight = wall.instant(date).value_or(0);
-        QList<Instant> bounds{dayStart};
-        for (int i = 1; i <= kChunk && done + i <= maxDays; ++i)
-            bounds.append(
-                reference.instant(wall.components(midnight + i * 86400.0)).value_or(dayStart + i * 86400.0));
-        QList<WorkingTime::Span> common{{bounds.first(), bounds.last()}};
+        const int days = std::min(kChunk, maxDays - done);
+        const Instant weekEnd =
+            reference.instant(wall.components(midnight + days * 86400.0)).value_or(dayStart + days * 86400.0);
+        QList<Span> common{{dayStart, weekEnd + meetingLength}};
         for (const WorkingTime& w : times) {
-            common = intersect(common, w.shifts(bounds.first(), bounds.last()));
+            common = intersect(common, w.shifts(dayStart, weekEnd + meetingLength));
             if (common.isEmpty()) break;
         }
-        for (qsizetype d = 0; d + 1 < bounds.size() && !common.isEmpty(); ++d) {
-            for (Instant s = bounds[d]; s < bounds[d + 1]; s += kHour)
-                if (WorkingTime::covers(common, s, std::min(s + kHour, bounds[d + 1]))) return s;
+        for (const Span& s : common) {
+            if (s.from >= weekEnd) break;
+            if (s.to - s.from >= meetingLength) return Span{s.from, s.from + meetingLength};
         }
-        dayStart = bounds.last();
+        dayStart = weekEnd;
     }
     return std::nullopt;
 }
 
-int PlannerDay::everyoneWorkingCount() const {
-    return int(std::count(everyoneWorking_.begin(), everyoneWorking_.end(), true));
+double PlannerDay::sharedSeconds() const {
+    return covered(shared_, start_, end_);
+}
+
+WorkingTime::Shade PlannerDay::shadeAt(int row, Instant t) const {
+    if (row < 0 || row >= rows_.size()) return WorkingTime::Shade::night;
+    return shadeIn(rows_[row], t);
 }
 
 int PlannerDay::cellAt(Instant t) const {

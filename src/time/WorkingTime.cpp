@@ -94,6 +94,10 @@ bool WorkingTime::covers(const QList<Span>& spans, Instant from, Instant to) {
     return false;
 }
 
+bool WorkingTime::isWorkingDay(Instant t) const {
+    return workingDays_ & (1u << (GregorianCalendar::shared(zone_).components(t).weekday - 1));
+}
+
 WorkingTime::Shade WorkingTime::shade(Instant from, Instant to) const {
     if (covers(shifts(from, to), from, to)) return Shade::working;
     if (covers(wakingSpans(from, to), from, to)) return Shade::waking;

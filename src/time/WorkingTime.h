@@ -45,6 +45,8 @@ public:
     Shade shade(Instant from, Instant to) const;
 
     static bool covers(const QList<Span>& spans, Instant from, Instant to);
+    // Whether the local date at t is one of the working days.
+    bool isWorkingDay(Instant t) const;
 
 private:
     struct Day {

@@ -221,7 +221,7 @@ private Q_SLOTS:
 
         // Wednesday 18:00 in New York is Thursday 07:00 in Tokyo.
         QCOMPARE(p.overlapLabel()->text(), u"1 hour when everyone is working"_qs);
-        QVERIFY(p.day()->everyoneWorking()[18]);
+        QCOMPARE(p.day()->shared(), (QList<PlannerDay::Span>{{utc(2025, 6, 11, 22), utc(2025, 6, 11, 23)}}));
         QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 3:20 AM Thursday, night"_qs);
         // Thursday's is Tokyo's Friday; Friday's would be its Saturday.
         p.nextOverlapButton()->click();

@@ -1,0 +1,29 @@
+#include "SharedSlot.h"
+
+#include <QStringList>
+#include <QUuid>
+
+#include "CalendarFile.h"
+#include "ClockTexts.h"
+#include "platform/DateFormatter.h"
+
+namespace horlune {
+
+SharedSlot::SharedSlot(Instant start, Instant end, QList<City> cities, QString locale)
+    : start_(start), end_(end), cities_(std::move(cities)), locale_(std::move(locale)) {}
+
+QString SharedSlot::text() const {
+    const QString skeleton = ClockTexts::uses24HourClock(locale_) ? QStringLiteral("EEEMMMdHHmmz")
+                                                                  : QStringLiteral("EEEMMMdhmmaz");
+    QStringList lines;
+    for (const City& c : cities_)
+        lines.append(c.displayName() + QStringLiteral(": ") +
+                     DateFormatter::rangeText(locale_, c.timeZone(), skeleton, start_, end_));
+    return lines.join(u'\n');
+}
+
+QByteArray SharedSlot::calendarFile(const QString& title, Instant stamp) const {
+    return CalendarFile::write({QUuid::createUuid(), title, start_, end_, text(), stamp});
+}
+
+}  // namespace horlune
