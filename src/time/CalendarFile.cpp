@@ -8,7 +8,7 @@ namespace horlune {
 namespace {
 
 QByteArray utcText(Instant t) {
-    return QDateTime::fromSecsSinceEpoch(qint64(std::floor(t)), Qt::UTC)
+    return QDateTime::fromSecsSinceEpoch(qint64(std::floor(toUnixSeconds(t))), Qt::UTC)
         .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
         .toLatin1();
 }

@@ -11,8 +11,7 @@ namespace horlune {
 
 void PrintTo(const WorkingTime::Span& s, std::ostream* os) {
     const auto text = [](Instant t) {
-        return QDateTime::fromSecsSinceEpoch(qint64(t - test::utc(1970, 1, 1)), Qt::UTC)
-            .toString(Qt::ISODate);
+        return QDateTime::fromSecsSinceEpoch(qint64(toUnixSeconds(t)), Qt::UTC).toString(Qt::ISODate);
     };
     *os << qPrintable(text(s.from)) << " to " << qPrintable(text(s.to));
 }
