@@ -1,9 +1,13 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -229,6 +233,59 @@ private Q_SLOTS:
         p.nextOverlapButton()->click();
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 16, 22));
         QCOMPARE(p.dayLabel()->text(), u"Monday, June 16, 2025 in New York"_qs);
+    }
+
+    // A day with nothing shared suggests its best hours; choosing one selects it, and the
+    // selection goes to the clipboard as text and as a calendar event, or to a file.
+    void bestTimesCopyAndSave() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        QVERIFY(!p.copyButton()->isEnabled());
+        QCOMPARE(p.bestTimeButtons().size(), 3);
+        // Tokyo's 09:00 is New York's 20:00; its evening ends at 22:00.
+        const QString first = p.bestTimeButtons()[0]->accessibleName();
+        QVERIFY2(first.startsWith(u"8:00\u2009\u2013\u20099:00\u202fPM: "_qs), qPrintable(first));
+        QVERIFY2(first.endsWith(u"New York 8:00\u202fPM, after work"_qs), qPrintable(first));
+        QVERIFY(p.bestTimeButtons()[2]->accessibleName().endsWith(u"New York 12:00\u202fAM, at night"_qs));
+        QTest::mouseClick(p.bestTimeButtons()[0], Qt::LeftButton);
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 12, 0));
+        QCOMPARE(p.selection(), (PlannerDay::Cell{utc(2025, 6, 12, 0), utc(2025, 6, 12, 1)}));
+
+        QVERIFY(p.copyButton()->isEnabled());
+        QTest::mouseClick(p.copyButton(), Qt::LeftButton);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->text().contains(u"Tokyo: Thu, Jun 12, 9:00\u2009\u2013\u200910:00\u202fAM GMT+9"_qs));
+        QVERIFY(copied->data(u"text/calendar"_qs).contains("DTSTART:20250612T000000Z\r\n"));
+        // Ctrl+C in the planner copies the selection as it is now.
+        p.setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()
+                    ->mimeData()
+                    ->data(u"text/calendar"_qs)
+                    .contains("DTSTART:20250612T010000Z\r\n"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Meeting.ics"_qs);
+        QVERIFY(p.saveSelection(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("DTEND:20250612T020000Z\r\n"));
+        QVERIFY(!p.saveSelection(dir.filePath(u"missing/Meeting.ics"_qs)));
+    }
+
+    // The day buttons stay where they are as the date's width changes: clicks in one place
+    // go on day after day.
+    void dayButtonsStayPut() {
+        start({u"New York"_qs, u"London"_qs});
+        PlannerView& p = planner();
+        const QPoint at = p.nextDayButton()->mapTo(&p, p.nextDayButton()->rect().center());
+        for (int i = 0; i < 6; ++i) {
+            QWidget* there = p.childAt(at);
+            QCOMPARE(there, p.nextDayButton());
+            QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(&p, at));
+        }
+        QCOMPARE(p.dayLabel()->text(), u"Tuesday, June 17, 2025 in New York"_qs);
     }
 
     // A minute's tick moves the current time's line and the rows' times over the day as built;
