@@ -889,21 +889,6 @@
         <translation>لا توجد ساعة يعمل فيها الجميع في هذا اليوم</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>ساعة واحدة يعمل فيها الجميع</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>لا توجد ساعة يعمل فيها الجميع</numerusform>
-            <numerusform>ساعة واحدة يعمل فيها الجميع</numerusform>
-            <numerusform>ساعتان يعمل فيهما الجميع</numerusform>
-            <numerusform>%Ln ساعات يعمل فيها الجميع</numerusform>
-            <numerusform>%Ln ساعة يعمل فيها الجميع</numerusform>
-            <numerusform>%Ln ساعة يعمل فيها الجميع</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>المحدد: %1 في %2</translation>
@@ -911,6 +896,70 @@
     <message>
         <source>Selected %1</source>
         <translation>المحدد: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>حفظ كملف تقويم…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>نسخ الوقت المحدد في كل مدينة (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>حفظ الوقت المحدد كملف يفتحه أي برنامج تقويم</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>أفضل الأوقات:</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>وقت عمل مشترك: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2، قبل العمل</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2، بعد العمل</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2، يوم عطلة</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2، ليلًا</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>اجتماع</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>حفظ كملف تقويم</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>ملفات التقويم (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>تعذّر حفظ الملف. تحقّق من إمكانية الكتابة في المجلد.</translation>
     </message>
 </context>
 <context>

@@ -865,17 +865,6 @@
         <translation>An diesem Tag gibt es keine Stunde, in der alle arbeiten</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>1 Stunde, in der alle arbeiten</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>%Ln Stunde, in der alle arbeiten</numerusform>
-            <numerusform>%Ln Stunden, in denen alle arbeiten</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>Ausgewählt: %1 in %2</translation>
@@ -883,6 +872,70 @@
     <message>
         <source>Selected %1</source>
         <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>Als Kalenderdatei sichern …</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>Die ausgewählte Zeit in jeder Stadt kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>Die ausgewählte Zeit als Datei für jedes Kalenderprogramm sichern</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Beste Zeiten:</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>Gemeinsame Arbeitszeit: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2, vor Arbeitsbeginn</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2, nach Feierabend</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2, arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2, nachts</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Als Kalenderdatei sichern</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Die Datei konnte nicht gesichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -865,17 +865,6 @@
         <translation>Ninguna hora en que todos trabajen este día</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>1 hora en que todos trabajan</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>%Ln hora en que todos trabajan</numerusform>
-            <numerusform>%Ln horas en que todos trabajan</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>Seleccionado: %1 en %2</translation>
@@ -883,6 +872,70 @@
     <message>
         <source>Selected %1</source>
         <translation>Seleccionado: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>Guardar como archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>Copiar la hora seleccionada en cada ciudad (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>Guardar la hora seleccionada como archivo para cualquier programa de calendario</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Mejores horas:</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>%1 en que todos trabajan</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2, antes del trabajo</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2, después del trabajo</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2, día libre</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2, de noche</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Guardar como archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Archivos de calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>No se pudo guardar el archivo. Compruebe que se puede escribir en la carpeta.</translation>
     </message>
 </context>
 <context>

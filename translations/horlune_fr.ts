@@ -865,17 +865,6 @@
         <translation>Aucune heure où tout le monde travaille ce jour-là</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>1 heure où tout le monde travaille</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>%Ln heure où tout le monde travaille</numerusform>
-            <numerusform>%Ln heures où tout le monde travaille</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>Sélection&#xa0;: %1 à %2</translation>
@@ -883,6 +872,70 @@
     <message>
         <source>Selected %1</source>
         <translation>Sélection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>Enregistrer comme fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>Copier l’heure choisie dans chaque ville (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>Enregistrer l’heure choisie dans un fichier pour tout logiciel de calendrier</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Meilleurs créneaux :</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>%1 où tout le monde travaille</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2, avant le travail</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2, après le travail</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2, jour de repos</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2, la nuit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Enregistrer comme fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Impossible d’enregistrer le fichier. Vérifiez que le dossier est accessible en écriture.</translation>
     </message>
 </context>
 <context>

@@ -859,16 +859,6 @@
         <translation>この日は全員が勤務している時間はありません</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>全員が勤務している時間：1時間</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>全員が勤務している時間：%Ln時間</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>選択中：%2の%1</translation>
@@ -876,6 +866,70 @@
     <message>
         <source>Selected %1</source>
         <translation>選択中：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>カレンダーファイルとして保存…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>選択した時間を各都市の時刻でコピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>選択した時間を、どのカレンダーアプリでも開けるファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>おすすめの時間：</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>全員が勤務している時間：%1</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2、勤務前</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2、勤務後</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2、休日</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2、夜間</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>カレンダーファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>ファイルを保存できませんでした。フォルダーに書き込めるか確認してください。</translation>
     </message>
 </context>
 <context>

@@ -865,17 +865,6 @@
         <translation>Nenhum horário em que todos trabalhem neste dia</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>1 hora em que todos trabalham</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>%Ln hora em que todos trabalham</numerusform>
-            <numerusform>%Ln horas em que todos trabalham</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>Selecionado: %1 em %2</translation>
@@ -883,6 +872,70 @@
     <message>
         <source>Selected %1</source>
         <translation>Selecionado: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>Salvar como arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>Copiar o horário selecionado em cada cidade (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>Salvar o horário selecionado como arquivo para qualquer programa de calendário</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Melhores horários:</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>%1 em que todos trabalham</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2, antes do expediente</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2, depois do expediente</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2, dia de folga</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2, à noite</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Salvar como arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Arquivos de calendário (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Não foi possível salvar o arquivo. Verifique se a pasta permite gravação.</translation>
     </message>
 </context>
 <context>

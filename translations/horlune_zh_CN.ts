@@ -859,16 +859,6 @@
         <translation>这一天没有所有人都在工作的时段</translation>
     </message>
     <message>
-        <source>1 hour when everyone is working</source>
-        <translation>所有人都在工作的时间：1 小时</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln hours when everyone is working</source>
-        <translation>
-            <numerusform>所有人都在工作的时间：%Ln 小时</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Selected %1 in %2</source>
         <extracomment>the selected span of hours, as &quot;Selected Wednesday, June 11, 10:00 – 11:00 AM in New York&quot;</extracomment>
         <translation>已选择：%2 %1</translation>
@@ -876,6 +866,70 @@
     <message>
         <source>Selected %1</source>
         <translation>已选择：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File…</source>
+        <translation>另存为日历文件…</translation>
+    </message>
+    <message>
+        <source>Copy the selected time in every city (Ctrl+C)</source>
+        <translation>复制所选时间在每个城市的时刻 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save the selected time as a file for any calendar program</source>
+        <translation>将所选时间保存为任何日历程序都能打开的文件</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>最佳时间：</translation>
+    </message>
+    <message>
+        <source>%1 when everyone is working</source>
+        <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
+        <translation>所有人都在工作的时间：%1</translation>
+    </message>
+    <message>
+        <source>%1 %2, before work</source>
+        <extracomment>who is not at work in a suggested time, as &quot;Tokyo 7:00 AM, before work&quot;</extracomment>
+        <translation>%1 %2，上班前</translation>
+    </message>
+    <message>
+        <source>%1 %2, after work</source>
+        <translation>%1 %2，下班后</translation>
+    </message>
+    <message>
+        <source>%1 %2, day off</source>
+        <translation>%1 %2，休息日</translation>
+    </message>
+    <message>
+        <source>%1 %2, at night</source>
+        <translation>%1 %2，夜间</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the suggested name of a saved calendar file</extracomment>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>另存为日历文件</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>日历文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>无法保存文件。请检查该文件夹是否可写。</translation>
     </message>
 </context>
 <context>

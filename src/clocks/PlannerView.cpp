@@ -262,12 +262,14 @@ void PlannerView::refreshTexts() {
     if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
     if (dayLabel_->text() != title) dayLabel_->setText(title);
     const int minutes = int(std::lround(day_->sharedSeconds() / 60));
-    //: %1 is a length of time in words, as "1 hour, 30 minutes"
-    const QString overlap =
-        noOverlapAhead_ ? tr("No hour when everyone is working in the next year")
-        : minutes == 0
-            ? tr("No hour when everyone is working on this day")
-            : tr("%1 when everyone is working").arg(DurationFormatter::hoursAndMinutes(locale, minutes));
+    QString overlap;
+    if (noOverlapAhead_)
+        overlap = tr("No hour when everyone is working in the next year");
+    else if (minutes == 0)
+        overlap = tr("No hour when everyone is working on this day");
+    else
+        //: %1 is a length of time in words, as "1 hour, 30 minutes"
+        overlap = tr("%1 when everyone is working").arg(DurationFormatter::hoursAndMinutes(locale, minutes));
     if (overlap_->text() != overlap) overlap_->setText(overlap);
     refreshBestTimes();
 
