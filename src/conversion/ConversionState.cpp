@@ -78,7 +78,8 @@ std::optional<Instant> ConversionState::displayedDate() const {
 
 RecordKey ConversionState::recordKey() const {
     const auto reference = referenceCity();
-    return {isConverting_, displayedInstant(), reference ? std::optional(reference->id()) : std::nullopt};
+    return {isConverting_, displayedInstant(), reference ? std::optional(reference->id()) : std::nullopt,
+            selectionLength_};
 }
 
 void ConversionState::update() {
@@ -125,6 +126,8 @@ void ConversionState::startConverting(std::optional<City> city) {
 void ConversionState::stopConverting() {
     recordCheckedTime();
     isConverting_ = false;
+    // The next selection starts afresh.
+    selectionLength_ = kDefaultSelectionLength;
     update();
 }
 
@@ -180,9 +183,10 @@ void ConversionState::recordCheckedTime() {
     const auto reference = referenceCity();
     if (!reference) return;
     const Instant t = displayedInstant();
-    if (lastRecordedDate_ == t) return;
-    store_.record(t, *reference, SystemContext::current().now());
+    if (lastRecordedDate_ == t && lastRecordedLength_ == selectionLength_) return;
+    store_.record(t, *reference, SystemContext::current().now(), selectionLength_);
     lastRecordedDate_ = t;
+    lastRecordedLength_ = selectionLength_;
 }
 
 void ConversionState::addToCalendar() {
@@ -209,6 +213,7 @@ void ConversionState::selectHistoryEntry(const CheckedTime& entry) {
     referenceCityID_ = city ? std::optional(city->id()) : std::nullopt;
     setWallClock(entry.date, city ? city->timeZone() : TimeZoneDatabase::shared().currentZone());
     lastRecordedDate_ = entry.date;
+    selectionLength_ = lastRecordedLength_ = entry.length;
     isConverting_ = true;
     update();
 }

@@ -105,6 +105,7 @@ private:
     QString typedDigits_;
     std::optional<Instant> lastRecordedDate_;
     double selectionLength_ = kDefaultSelectionLength;
+    double lastRecordedLength_ = kDefaultSelectionLength;
     RecordKey lastKey_;
 };
 

@@ -12,6 +12,7 @@ struct RecordKey {
     bool isConverting = false;
     Instant date = 0;
     std::optional<QString> cityID;
+    double length = 0;
 
     bool operator==(const RecordKey&) const = default;
 };

@@ -28,10 +28,13 @@ CheckedTime::CheckedTime(Instant date, City city, Instant checkedAt, QUuid id)
 
 std::optional<QJsonObject> CheckedTime::toJson() const {
     if (!std::isfinite(date) || !std::isfinite(checkedAt)) return std::nullopt;
-    return QJsonObject{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-                       {QStringLiteral("date"), date},
-                       {QStringLiteral("city"), city.toJson()},
-                       {QStringLiteral("checkedAt"), checkedAt}};
+    QJsonObject o{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+                  {QStringLiteral("date"), date},
+                  {QStringLiteral("city"), city.toJson()},
+                  {QStringLiteral("checkedAt"), checkedAt}};
+    // Older entries and builds know no length: an hour.
+    if (length != kDefaultLength) o.insert(QStringLiteral("length"), length);
+    return o;
 }
 
 std::optional<CheckedTime> CheckedTime::fromJson(const QJsonValue& value) {
@@ -43,7 +46,11 @@ std::optional<CheckedTime> CheckedTime::fromJson(const QJsonValue& value) {
     const auto uuid = parseUuid(id.toString());
     const auto city = City::fromJson(o.value(QStringLiteral("city")));
     if (!uuid || !city) return std::nullopt;
-    return CheckedTime(date.toDouble(), *city, checkedAt.toDouble(), *uuid);
+    CheckedTime entry(date.toDouble(), *city, checkedAt.toDouble(), *uuid);
+    // A damaged length costs the entry its length, not its place in the list.
+    const double length = o.value(QStringLiteral("length")).toDouble(kDefaultLength);
+    if (std::isfinite(length) && length >= 60 && length <= kLongestLength) entry.length = length;
+    return entry;
 }
 
 std::optional<QByteArray> CheckedTime::encodeList(const QList<CheckedTime>& entries) {
@@ -76,7 +83,8 @@ size_t qHash(const CheckedTime& entry, size_t seed) {
     seed = combine(seed, entry.id);
     seed = combine(seed, entry.date);
     seed = combine(seed, qHash(entry.city));
-    return combine(seed, entry.checkedAt);
+    seed = combine(seed, entry.checkedAt);
+    return combine(seed, entry.length);
 }
 
 }  // namespace horlune

@@ -9,10 +9,15 @@ namespace horlune {
 
 // One entry of the Recent list: a checked minute, the city it was entered in, and when.
 struct CheckedTime {
+    static constexpr double kDefaultLength = 3600;
+    static constexpr double kLongestLength = 86400;
+
     QUuid id;
     Instant date = 0;
     City city;
     Instant checkedAt = 0;
+    // How long the checked time lasts, in seconds: the planner's selection when it was made.
+    double length = kDefaultLength;
 
     CheckedTime() = default;
     CheckedTime(Instant date, City city, Instant checkedAt, QUuid id = QUuid::createUuid());

@@ -172,13 +172,14 @@ void ClockStore::shift(const City& city, int offset) {
     setCities(std::move(list));
 }
 
-void ClockStore::record(Instant instant, const City& city, Instant checkedAt) {
+void ClockStore::record(Instant instant, const City& city, Instant checkedAt, double length) {
     const Instant minute = std::floor(instant / 60.0) * 60.0;
     const auto it = std::find_if(history_.begin(), history_.end(),
                                  [&](const CheckedTime& e) { return e.date == minute; });
     CheckedTime entry = it != history_.end() ? *it : CheckedTime(minute, city, checkedAt);
     entry.city = city;
     entry.checkedAt = checkedAt;
+    entry.length = length;
 
     QList<CheckedTime> history = history_;
     history.removeIf([&](const CheckedTime& e) { return e.date == minute; });

@@ -42,7 +42,8 @@ public:
     void move(const City& dragged, const City& target);
     void moveCities(const QSet<int>& positions, int destination);
     void shift(const City& city, int offset);
-    void record(Instant instant, const City& city, Instant checkedAt);
+    void record(Instant instant, const City& city, Instant checkedAt,
+                double length = CheckedTime::kDefaultLength);
     void removeHistoryEntry(const QUuid& id);
     void clearHistory();
     // Invalid hours (start equal to end) are ignored.

@@ -67,7 +67,9 @@ EventDraft EventDraft::forConversion(Instant displayedInstant, const std::option
 }
 
 EventDraft EventDraft::forCheckedTime(const CheckedTime& entry) {
-    return EventDraft(entry.date, entry.city);
+    EventDraft draft(entry.date, entry.city);
+    draft.end = draft.start + entry.length;
+    return draft;
 }
 
 Instant EventDraft::allDayStartDay() const {

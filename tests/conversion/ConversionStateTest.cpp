@@ -304,11 +304,44 @@ TEST_F(ConversionStateTest, SelectedSpans) {
     ASSERT_EQ(drafts.size(), 1);
     EXPECT_EQ(drafts[0].start, utc(2025, 6, 11, 0));
     EXPECT_EQ(drafts[0].end, utc(2025, 6, 11, 3));
-    // Shorter than a minute is a minute; the span survives stopping, for the next one.
+    // Shorter than a minute is a minute; stopping ends it, and the next selection is an hour.
     state->selectSpan(utc(2025, 6, 11, 2), 0);
     EXPECT_EQ(state->selectionLength(), 60);
     state->stopConverting();
-    EXPECT_EQ(state->selectionLength(), 60);
+    EXPECT_EQ(state->selectionLength(), 3600);
+    type(u"10"_qs);
+    EXPECT_EQ(state->selectionLength(), 3600);
+}
+
+// Recent keeps each checked time's length: choosing the entry selects and books that length,
+// and a length changed in place is written over the entry.
+TEST_F(ConversionStateTest, RecentEntriesKeepTheirLength) {
+    QList<EventDraft> drafts;
+    QObject::connect(state.get(), &ConversionState::draftRequested,
+                     [&](const EventDraft& d) { drafts.append(d); });
+    state->selectSpan(utc(2025, 6, 11, 13), 3600);
+    recording->fire();
+    state->selectSpan(utc(2025, 6, 11, 13), 2 * 3600);  // Shift+Right
+    recording->fire();
+    ASSERT_EQ(store->history().size(), 1);
+    EXPECT_EQ(store->history()[0].length, 2 * 3600);
+    state->stopConverting();
+    state->selectSpan(utc(2025, 6, 12, 15), 3600);
+    state->stopConverting();
+    ASSERT_EQ(store->history().size(), 2);
+    const CheckedTime twoHours = store->history()[1], oneHour = store->history()[0];
+    EXPECT_EQ(oneHour.length, 3600);
+
+    state->selectHistoryEntry(twoHours);
+    EXPECT_EQ(state->selectionLength(), 2 * 3600);
+    state->addToCalendar();
+    state->selectHistoryEntry(oneHour);
+    EXPECT_EQ(state->selectionLength(), 3600);
+    state->addHistoryEntryToCalendar(twoHours);
+    ASSERT_EQ(drafts.size(), 2);
+    EXPECT_EQ(drafts[0].end - drafts[0].start, 2 * 3600);
+    EXPECT_EQ(drafts[1].end - drafts[1].start, 2 * 3600);
+    EXPECT_EQ(store->history().size(), 2);  // choosing wrote nothing new
 }
 
 }  // namespace

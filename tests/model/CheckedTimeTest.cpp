@@ -24,6 +24,37 @@ TEST(CheckedTime, JsonFormOnTheReferenceDateScale) {
     EXPECT_EQ(CheckedTime::decodeList(*data), QList{entry});
 }
 
+// The length is written only when it is not the hour older entries and builds assume; a
+// damaged one falls back to the hour and keeps the entry.
+TEST(CheckedTime, LengthIsKeptAndDefaultsToAnHour) {
+    const QByteArray head = R"([{"id":"6BA7B810-9DAD-11D1-80B4-00C04FD430C8","date":0,"checkedAt":0,)"
+                            R"("city":{"name":"Tokyo","region":"Japan","timeZoneIdentifier":"Asia/Tokyo"})";
+    struct Case {
+        QByteArray length;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 3600},
+        {R"(,"length":7200)", 7200},
+        {R"(,"length":90.5)", 90.5},
+        {R"(,"length":-5)", 3600},
+        {R"(,"length":"long")", 3600},
+        {R"(,"length":1e300)", 3600},
+        {R"(,"length":0)", 3600},
+    };
+    for (const Case& c : cases) {
+        const auto list = CheckedTime::decodeList(head + c.length + "}]");
+        ASSERT_TRUE(list) << c.length.constData();
+        ASSERT_EQ(list->size(), 1);
+        EXPECT_EQ(list->first().length, c.expected) << c.length.constData();
+    }
+    CheckedTime entry(0, kTokyo, 0);
+    EXPECT_FALSE(CheckedTime::encodeList({entry})->contains("length"));
+    entry.length = 5400;
+    EXPECT_TRUE(CheckedTime::encodeList({entry})->contains(R"("length":5400)"));
+    EXPECT_EQ(CheckedTime::decodeList(*CheckedTime::encodeList({entry}))->first(), entry);
+}
+
 TEST(CheckedTime, DecodingIsAllOrNothing) {
     const QByteArray city = R"({"name":"Tokyo","region":"Japan","timeZoneIdentifier":"Asia/Tokyo"})";
     auto element = [&](const QByteArray& id, const QByteArray& rest) {
@@ -78,6 +109,10 @@ TEST(CheckedTime, EqualityAndHashCoverEveryField) {
     EXPECT_EQ(qHash(a), qHash(b));
     b.city.customName.reset();
     EXPECT_NE(a, b);
+    b = a;
+    b.length = 7200;
+    EXPECT_NE(a, b);
+    EXPECT_NE(qHash(a), qHash(b));
     EXPECT_NE(CheckedTime(60, kTokyo, 61), CheckedTime(60, kTokyo, 61));  // new ids
 }
 
