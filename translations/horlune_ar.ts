@@ -1062,10 +1062,6 @@
         <translation>النهاية</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>أيام العمل: %1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>البداية:</translation>
     </message>
@@ -1088,6 +1084,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>تمتد الساعات بعد منتصف الليل إلى اليوم التالي.</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>أيام العمل:</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>اختر يوم عمل واحدًا على الأقل.</translation>
     </message>
 </context>
 </TS>

@@ -1038,10 +1038,6 @@
         <translation>Ende</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>Arbeitstage: %1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>Beginn:</translation>
     </message>
@@ -1064,6 +1060,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>Die Arbeitszeit reicht über Mitternacht in den nächsten Tag.</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>Arbeitstage:</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>Wählen Sie mindestens einen Arbeitstag.</translation>
     </message>
 </context>
 </TS>

@@ -1038,10 +1038,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>Días laborables: %1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>Inicio:</translation>
     </message>
@@ -1064,6 +1060,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>El horario pasa de la medianoche al día siguiente.</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>Días laborables:</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>Elija al menos un día laborable.</translation>
     </message>
 </context>
 </TS>

@@ -1038,10 +1038,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>Jours ouvrés&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>Début&#xa0;:</translation>
     </message>
@@ -1064,6 +1060,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>Les heures se poursuivent après minuit, le lendemain.</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>Jours travaillés :</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>Choisissez au moins un jour travaillé.</translation>
     </message>
 </context>
 </TS>

@@ -1032,10 +1032,6 @@
         <translation>終了</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>勤務日：%1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>開始：</translation>
     </message>
@@ -1058,6 +1054,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>勤務時間は午前0時を過ぎて翌日にまたがります。</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>勤務日：</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>勤務日を1日以上選んでください。</translation>
     </message>
 </context>
 </TS>

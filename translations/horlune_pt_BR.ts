@@ -1038,10 +1038,6 @@
         <translation>Fim</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>Dias úteis: %1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>Início:</translation>
     </message>
@@ -1064,6 +1060,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>O horário passa da meia-noite para o dia seguinte.</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>Dias úteis:</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>Escolha pelo menos um dia útil.</translation>
     </message>
 </context>
 </TS>

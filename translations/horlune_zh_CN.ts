@@ -1032,10 +1032,6 @@
         <translation>结束</translation>
     </message>
     <message>
-        <source>Working days: %1</source>
-        <translation>工作日：%1</translation>
-    </message>
-    <message>
         <source>Start:</source>
         <translation>开始：</translation>
     </message>
@@ -1058,6 +1054,14 @@
     <message>
         <source>The hours run past midnight into the next day.</source>
         <translation>工作时间跨过午夜，延续到第二天。</translation>
+    </message>
+    <message>
+        <source>Working days:</source>
+        <translation>工作日：</translation>
+    </message>
+    <message>
+        <source>Choose at least one working day.</source>
+        <translation>请至少选择一个工作日。</translation>
     </message>
 </context>
 </TS>

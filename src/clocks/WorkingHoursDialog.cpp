@@ -2,13 +2,17 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "model/ClockStore.h"
 #include "platform/DateFormatter.h"
+#include "platform/RegionWeekend.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "time/ClockTexts.h"
@@ -25,16 +29,12 @@ int minuteOf(const QTime& t) {
     return t.hour() * 60 + t.minute();
 }
 
-// "Mon, Tue, Wed, Thu, Fri", in the week's order from Sunday.
-QString dayNames(std::uint8_t days, const QString& locale) {
+// The weekday's name as the locale writes it: "Mon", "lun.", "月".
+QString dayName(int weekday, const QString& locale, const QString& skeleton) {
     // 2001-01-07 was a Sunday.
     const Instant sunday = 6 * 86400;
-    const TimeZone utc = TimeZoneDatabase::fixedOffsetZone(0);
-    QStringList names;
-    for (int d = 0; d < 7; ++d)
-        if (days & (1u << d))
-            names << DateFormatter::text(locale, utc, QStringLiteral("EEE"), sunday + d * 86400);
-    return names.join(QStringLiteral(", "));
+    return DateFormatter::text(locale, TimeZoneDatabase::fixedOffsetZone(0), skeleton,
+                               sunday + (weekday - 1) * 86400);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
       city_(city),
       start_(new QTimeEdit(this)),
       end_(new QTimeEdit(this)),
-      days_(new QLabel(this)),
+      countryDays_(WorkingTime::workingDaysForZone(city.timeZoneIdentifier)),
       note_(new QLabel(this)),
       save_(nullptr) {
     setWindowTitle(tr("Working Hours"));
@@ -63,14 +63,28 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     }
     start_->setAccessibleName(tr("Start"));
     end_->setAccessibleName(tr("End"));
-    days_->setText(tr("Working days: %1")
-                       .arg(dayNames(WorkingTime::workingDaysForZone(city.timeZoneIdentifier), locale)));
-    days_->setWordWrap(true);
     note_->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Start:"), start_);
     form->addRow(tr("End:"), end_);
+    auto* week = new QHBoxLayout;
+    week->setSpacing(2);
+    const int first = RegionWeekend::firstWeekday(locale);
+    for (int i = 0; i < 7; ++i) {
+        const int weekday = (first - 1 + i) % 7 + 1;
+        auto* b = new QToolButton(this);
+        b->setCheckable(true);
+        b->setText(dayName(weekday, locale, QStringLiteral("EEE")));
+        b->setAccessibleName(dayName(weekday, locale, QStringLiteral("EEEE")));
+        b->setProperty("weekday", weekday);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        connect(b, &QToolButton::toggled, this, &WorkingHoursDialog::refresh);
+        week->addWidget(b);
+        dayButtons_.append(b);
+    }
+    week->addStretch(1);
+    form->addRow(tr("Working days:"), week);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* defaults = buttons->addButton(tr("Use 9 to 5"), QDialogButtonBox::ResetRole);
@@ -87,7 +101,6 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     layout->addWidget(title);
     layout->addLayout(form);
     layout->addWidget(note_);
-    layout->addWidget(days_);
     layout->addWidget(buttons);
     setMinimumWidth(340);
     setHours(store.workingHours(city));
@@ -102,22 +115,37 @@ WorkingHoursDialog* WorkingHoursDialog::open(ClockStore& store, const City& city
     return dialog;
 }
 
+int WorkingHoursDialog::weekdayOf(const QToolButton* button) const {
+    return button->property("weekday").toInt();
+}
+
 WorkingHours WorkingHoursDialog::hours() const {
-    return {minuteOf(start_->time()), minuteOf(end_->time())};
+    std::uint8_t days = 0;
+    for (const QToolButton* b : dayButtons_)
+        if (b->isChecked()) days |= std::uint8_t(1u << (weekdayOf(b) - 1));
+    // The country's days are kept as "the country's", so they follow it.
+    return {minuteOf(start_->time()), minuteOf(end_->time()),
+            days == countryDays_ ? std::nullopt : std::optional(days)};
 }
 
 void WorkingHoursDialog::setHours(const WorkingHours& hours) {
     start_->setTime(timeOf(hours.start));
     end_->setTime(timeOf(hours.end));
+    const std::uint8_t days = hours.days.value_or(countryDays_);
+    for (QToolButton* b : dayButtons_) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(days & (1u << (weekdayOf(b) - 1)));
+    }
     refresh();
 }
 
 void WorkingHoursDialog::refresh() {
     const WorkingHours h = hours();
     save_->setEnabled(h.isValid());
-    note_->setText(!h.isValid()          ? tr("The start and the end must differ.")
-                   : h.crossesMidnight() ? tr("The hours run past midnight into the next day.")
-                                         : QString());
+    note_->setText(h.start == h.end         ? tr("The start and the end must differ.")
+                   : h.days && *h.days == 0 ? tr("Choose at least one working day.")
+                   : h.crossesMidnight()    ? tr("The hours run past midnight into the next day.")
+                                            : QString());
     note_->setVisible(!note_->text().isEmpty());
 }
 

@@ -8,13 +8,14 @@
 class QLabel;
 class QPushButton;
 class QTimeEdit;
+class QToolButton;
 
 namespace horlune {
 
 class ClockStore;
 
-// Edits one city's working hours; its working days come from its country and are shown.
-// An end before the start is a shift into the next morning.
+// Edits one city's working hours and days; the days start as its country's. An end before
+// the start is a shift into the next morning.
 class WorkingHoursDialog : public QDialog {
     Q_OBJECT
 
@@ -29,7 +30,10 @@ public:
     QTimeEdit* startField() const { return start_; }
     QTimeEdit* endField() const { return end_; }
     QPushButton* saveButton() const { return save_; }
-    QLabel* daysLabel() const { return days_; }
+    // One per weekday, in the order of the user's week; checked for working days.
+    const QList<QToolButton*>& dayButtons() const { return dayButtons_; }
+    // The weekday (1 = Sunday .. 7 = Saturday) of each day button.
+    int weekdayOf(const QToolButton* button) const;
 
 private:
     void refresh();
@@ -38,7 +42,8 @@ private:
     City city_;
     QTimeEdit* start_;
     QTimeEdit* end_;
-    QLabel* days_;
+    QList<QToolButton*> dayButtons_;
+    std::uint8_t countryDays_;
     QLabel* note_;
     QPushButton* save_;
 };

@@ -1,5 +1,6 @@
 #include "WorkingHours.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
@@ -18,11 +19,19 @@ std::optional<int> minuteOfDay(const QJsonValue& v) {
 }  // namespace
 
 bool WorkingHours::isValid() const {
-    return start >= 0 && start < kMinutesPerDay && end >= 0 && end < kMinutesPerDay && start != end;
+    return start >= 0 && start < kMinutesPerDay && end >= 0 && end < kMinutesPerDay && start != end &&
+           (!days || (*days != 0 && *days < (1u << 7)));
 }
 
 QJsonValue WorkingHours::toJson() const {
-    return QJsonObject{{QStringLiteral("start"), start}, {QStringLiteral("end"), end}};
+    QJsonObject o{{QStringLiteral("start"), start}, {QStringLiteral("end"), end}};
+    if (days) {
+        QJsonArray list;
+        for (int d = 1; d <= 7; ++d)
+            if (*days & (1u << (d - 1))) list.append(d);
+        o.insert(QStringLiteral("days"), list);
+    }
+    return o;
 }
 
 std::optional<WorkingHours> WorkingHours::fromJson(const QJsonValue& value) {
@@ -31,7 +40,22 @@ std::optional<WorkingHours> WorkingHours::fromJson(const QJsonValue& value) {
     const auto start = minuteOfDay(o.value(QStringLiteral("start")));
     const auto end = minuteOfDay(o.value(QStringLiteral("end")));
     if (!start || !end || *start == *end) return std::nullopt;
-    return WorkingHours{*start, *end};
+    WorkingHours hours{*start, *end, std::nullopt};
+    // Days that do not read leave the country's, and the hours stand.
+    const QJsonValue days = o.value(QStringLiteral("days"));
+    if (days.isArray()) {
+        std::uint8_t mask = 0;
+        bool valid = !days.toArray().isEmpty();
+        for (const QJsonValue& d : days.toArray()) {
+            const double n = d.toDouble(0);
+            if (!d.isDouble() || n != std::floor(n) || n < 1 || n > 7)
+                valid = false;
+            else
+                mask |= std::uint8_t(1u << (int(n) - 1));
+        }
+        if (valid) hours.days = mask;
+    }
+    return hours;
 }
 
 std::optional<QByteArray> WorkingHours::encodeMap(const QHash<QString, WorkingHours>& hours) {

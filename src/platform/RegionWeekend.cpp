@@ -40,4 +40,13 @@ std::uint8_t RegionWeekend::workingDays(const QString& region) {
     return days;
 }
 
+int RegionWeekend::firstWeekday(const QString& locale) {
+    UErrorCode st = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> cal(
+        icu::Calendar::createInstance(icu::Locale(locale.toUtf8().constData()), st));
+    if (U_FAILURE(st) || !cal) return UCAL_SUNDAY;
+    const int first = cal->getFirstDayOfWeek(st);
+    return U_SUCCESS(st) && first >= UCAL_SUNDAY && first <= UCAL_SATURDAY ? first : UCAL_SUNDAY;
+}
+
 }  // namespace horlune

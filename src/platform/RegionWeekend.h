@@ -15,6 +15,9 @@ public:
     // Monday to Friday for a region ICU does not know.
     static std::uint8_t workingDays(const QString& region);
 
+    // The weekday a week starts on where the locale is used, 1 = Sunday .. 7 = Saturday.
+    static int firstWeekday(const QString& locale);
+
     static constexpr std::uint8_t kMondayToFriday = 0b0111110;
 };
 

@@ -25,8 +25,10 @@ QList<WorkingTime> workingTimes(const QList<PlannerDay::City>& cities) {
 
 QList<PlannerDay::City> PlannerDay::citiesOf(const ClockStore& store) {
     QList<City> out;
-    for (const horlune::City& c : store.cities())
-        out.append({c, store.workingHours(c), WorkingTime::workingDaysForZone(c.timeZoneIdentifier)});
+    for (const horlune::City& c : store.cities()) {
+        const WorkingHours hours = store.workingHours(c);
+        out.append({c, hours, hours.days.value_or(WorkingTime::workingDaysForZone(c.timeZoneIdentifier))});
+    }
     return out;
 }
 

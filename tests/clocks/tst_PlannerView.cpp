@@ -214,7 +214,16 @@ private Q_SLOTS:
         hours->trigger();
         auto* dialog = app->mainWindow().findChild<WorkingHoursDialog*>();
         QVERIFY(dialog);
-        QCOMPARE(dialog->daysLabel()->text(), u"Working days: Mon, Tue, Wed, Thu, Fri"_qs);
+        // Tokyo's week as this user's starts, on Sunday; its country's days checked.
+        QStringList days, checked;
+        for (QToolButton* b : dialog->dayButtons()) {
+            days << b->text();
+            if (b->isChecked()) checked << b->text();
+        }
+        QCOMPARE(days,
+                 (QStringList{u"Sun"_qs, u"Mon"_qs, u"Tue"_qs, u"Wed"_qs, u"Thu"_qs, u"Fri"_qs, u"Sat"_qs}));
+        QCOMPARE(checked, (QStringList{u"Mon"_qs, u"Tue"_qs, u"Wed"_qs, u"Thu"_qs, u"Fri"_qs}));
+        QCOMPARE(dialog->hours().days, std::nullopt);
         dialog->startField()->setTime(QTime(7, 0));
         dialog->endField()->setTime(QTime(7, 0));
         QVERIFY(!dialog->saveButton()->isEnabled());
@@ -233,6 +242,25 @@ private Q_SLOTS:
         p.nextOverlapButton()->click();
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 16, 22));
         QCOMPARE(p.dayLabel()->text(), u"Monday, June 16, 2025 in New York"_qs);
+
+        // Tokyo's office works Saturdays: New York's Friday evening is shared from then on.
+        std::unique_ptr<QMenu> again(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
+        for (QAction* a : again->actions())
+            if (a->text() == u"Working Hours\u2026"_qs) a->trigger();
+        dialog = app->mainWindow().findChild<WorkingHoursDialog*>();
+        QVERIFY(dialog);
+        // Saturday alone; none at all is refused; then Monday to Saturday.
+        for (QToolButton* b : dialog->dayButtons()) b->setChecked(dialog->weekdayOf(b) == 7);
+        QCOMPARE(dialog->hours().days, std::optional<std::uint8_t>(0b1000000));
+        for (QToolButton* b : dialog->dayButtons()) b->setChecked(false);
+        QVERIFY(!dialog->saveButton()->isEnabled());
+        for (QToolButton* b : dialog->dayButtons()) b->setChecked(dialog->weekdayOf(b) != 1);
+        dialog->saveButton()->click();
+        QCOMPARE(app->store().workingHours(builtIn(u"Tokyo"_qs)).days,
+                 std::optional<std::uint8_t>(0b1111110));
+        press(Qt::Key_Escape);
+        p.stepDay(2);  // from Wednesday the 11th to Friday the 13th, Saturday in Tokyo
+        QCOMPARE(p.overlapLabel()->text(), u"1 hour when everyone is working"_qs);
     }
 
     // A day with nothing shared suggests its best hours; choosing one selects it, and the

@@ -364,6 +364,7 @@ TEST_F(ClockStoreTest, WorkingHoursSurviveARestart) {
     s.setWorkingHours(london, {8 * 60 + 30, 17 * 60});
     s.setWorkingHours(london, {8 * 60 + 30, 17 * 60});            // equal: no signal
     s.setWorkingHours(delhi, {9 * 60, 9 * 60});                   // no hours at all: ignored
+    s.setWorkingHours(delhi, {9 * 60, 17 * 60, 0});               // no days at all: ignored
     s.setWorkingHours(builtIn(u"Sydney"_qs), {8 * 60, 12 * 60});  // not a clock: ignored
     EXPECT_EQ(changed.size(), 2);
     // A rename keeps the city's id and so its hours.
@@ -373,6 +374,11 @@ TEST_F(ClockStoreTest, WorkingHoursSurviveARestart) {
     EXPECT_EQ(reloaded->workingHours(tokyo), (WorkingHours{22 * 60, 6 * 60}));
     EXPECT_EQ(reloaded->workingHours(london), (WorkingHours{8 * 60 + 30, 17 * 60}));
     EXPECT_EQ(reloaded->workingHours(delhi), WorkingHours{});
+    // Days of its own are kept with the hours; the country's again drop them.
+    reloaded->setWorkingHours(delhi, {9 * 60, 17 * 60, 0b1111110});
+    EXPECT_EQ(restart()->workingHours(delhi), (WorkingHours{9 * 60, 17 * 60, 0b1111110}));
+    reloaded = restart();
+    reloaded->setWorkingHours(delhi, WorkingHours{});
     // Back to the defaults, and a removed city takes its hours along.
     reloaded->setWorkingHours(london, WorkingHours{});
     reloaded->remove(reloaded->cities().first());
@@ -400,6 +406,13 @@ TEST_F(ClockStoreTest, WorkingHoursFromOlderOrDamagedFiles) {
         {R"({"Tokyo|Asia/Tokyo": {"start": "8:00", "end": 960}})", {}},
         {R"({"London|Europe/London": 3, "Tokyo|Asia/Tokyo": {"start": 1320, "end": 360}})",
          {22 * 60, 6 * 60}},
+        // Working days of its own (Monday to Saturday); days that do not read leave the country's.
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960, "days": [2, 3, 4, 5, 6, 7]}})",
+         {8 * 60, 16 * 60, 0b1111110}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960, "days": []}})", {8 * 60, 16 * 60}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960, "days": [0, 2]}})", {8 * 60, 16 * 60}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960, "days": "weekdays"}})", {8 * 60, 16 * 60}},
+        {R"({"Tokyo|Asia/Tokyo": {"start": 480, "end": 960, "days": [1.5]}})", {8 * 60, 16 * 60}},
     };
     for (const Case& c : cases) {
         const char* what = c.stored ? c.stored : "(no key)";

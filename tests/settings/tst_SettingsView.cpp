@@ -282,7 +282,11 @@ private Q_SLOTS:
         QTest::mouseClick(hours, Qt::LeftButton);
         auto* dialog = settings()->findChild<WorkingHoursDialog*>();
         QVERIFY(dialog);
-        QCOMPARE(dialog->daysLabel()->text(), u"Working days: Sun, Mon, Tue, Wed, Thu"_qs);
+        // Jerusalem's country works Sunday to Thursday.
+        QStringList checked;
+        for (QToolButton* b : dialog->dayButtons())
+            if (b->isChecked()) checked << b->text();
+        QCOMPARE(checked, (QStringList{u"Sun"_qs, u"Mon"_qs, u"Tue"_qs, u"Wed"_qs, u"Thu"_qs}));
         dialog->startField()->setTime(QTime(8, 30));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QCOMPARE(app->store().workingHours(builtIn(u"Jerusalem"_qs)), (WorkingHours{8 * 60 + 30, 17 * 60}));
