@@ -1,5 +1,6 @@
 #include "PlannerView.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -177,7 +178,9 @@ void PlannerView::setState(const State& state) {
     if (dayChanged || !sameReference || !sameSelection) refreshTexts();
     const std::optional<Instant> nowBefore = drawnNow_;
     drawnNow_ = now;
-    if (dayChanged) return update(rowsArea().adjusted(0, -6, 0, 6));
+    if (dayChanged) return update(bandArea());
+    // The focus frame goes from the whole strip to the selection or back.
+    if (hasFocus() && before.has_value() != marked.has_value()) return update(bandArea());
     // The band and its focus frame run through the gaps between the rows, and so do the
     // current time's line and the rows' times: a few tall rectangles for the screen, not a
     // few per row.
@@ -205,10 +208,12 @@ void PlannerView::setState(const State& state) {
 void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
     qDeleteAll(rows_);
     rows_.clear();
+    focusedRow_ = 0;
     for (qsizetype i = 0; i < clocks.size(); ++i) {
         auto* row = new PlannerRow(clocks[i], this);
         row->show();
         rows_.append(row);
+        if (clocks[i].isReference) focusedRow_ = int(i);
     }
     // New rows take the day from the next build.
     day_.reset();
@@ -218,6 +223,11 @@ void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
 QRect PlannerView::rowsArea() const {
     const int top = header_->geometry().bottom() + 6;
     return QRect(0, top, width(), std::max(0, height() - top - 8));
+}
+
+QRect PlannerView::bandArea() const {
+    // The bands and their frames reach 8 px above and below the rows.
+    return rowsArea().adjusted(0, -10, 0, 10);
 }
 
 QRectF PlannerView::stripRect() const {
@@ -377,6 +387,21 @@ void PlannerView::askWhereToSave() {
     }
 }
 
+QRect PlannerView::rowFocusRect(int row) const {
+    const QRect r = rows_[row]->geometry();
+    return QRect(r.left() + 4, r.top(), PlannerRow::nameWidth(r.width()) - 8, r.height());
+}
+
+void PlannerView::setFocusedRow(int row) {
+    if (row == focusedRow_ || row < 0 || row >= rows_.size()) return;
+    update(rowFocusRect(focusedRow_).adjusted(-3, -3, 3, 3));
+    focusedRow_ = row;
+    update(rowFocusRect(focusedRow_).adjusted(-3, -3, 3, 3));
+    // A screen reader follows to the row and reads it.
+    QAccessibleEvent moved(rows_[row], QAccessible::Focus);
+    QAccessible::updateAccessibility(&moved);
+}
+
 Instant PlannerView::base() const {
     if (state_.isConverting) return state_.shown;
     if (day_) {
@@ -425,6 +450,17 @@ bool PlannerView::handleKey(const QKeyEvent* event) {
             if (shift) return false;
             stepDay(event->key() == Qt::Key_PageUp ? -1 : 1);
             return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (shift || rows_.isEmpty()) return false;
+            setFocusedRow(
+                std::clamp(focusedRow_ + (event->key() == Qt::Key_Up ? -1 : 1), 0, int(rows_.size()) - 1));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (shift || !selection()) return false;
+            Q_EMIT calendarRequested();
+            return true;
         default:
             return false;
     }
@@ -439,12 +475,12 @@ void PlannerView::keyPressEvent(QKeyEvent* event) {
 
 void PlannerView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update(rowsArea().adjusted(0, -6, 0, 6));
+    update(bandArea());
 }
 
 void PlannerView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update(rowsArea().adjusted(0, -6, 0, 6));
+    update(bandArea());
 }
 
 PlannerRow* PlannerView::rowAt(const QPoint& pos) const {
@@ -493,6 +529,13 @@ void PlannerView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PlannerView::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard, the focused row's, beside its name.
+    if (event->reason() == QContextMenuEvent::Keyboard && focusedRow_ < rows_.size()) {
+        event->accept();
+        const QRect r = rowFocusRect(focusedRow_);
+        Q_EMIT clockContextMenuRequested(rows_[focusedRow_]->cityId(), mapToGlobal(r.bottomLeft()));
+        return;
+    }
     if (PlannerRow* row = rowAt(event->pos())) {
         event->accept();
         Q_EMIT clockContextMenuRequested(row->cityId(), event->globalPos());
@@ -531,6 +574,15 @@ void PlannerView::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRoundedRect(QRectF(strip.left() - 2, top - 2, strip.width() + 4, bottom - top + 4), 3, 3);
+    }
+    if (hasFocus() && focusedRow_ < rows_.size()) {
+        // Under the row's name, which the row draws over it.
+        QColor under = palette().color(QPalette::Highlight);
+        under.setAlphaF(0.18);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(under);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        p.drawRoundedRect(QRectF(rowFocusRect(focusedRow_)).adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
     }
 }
 

@@ -58,9 +58,15 @@ public:
     // The rows' strip in this widget's coordinates (pointer tests aim at it).
     QRectF stripRect() const;
     QRect rowsArea() const;
+    // Where the bands over the rows and their frames are drawn.
+    QRect bandArea() const;
+    // The row Up and Down move between; the reference's at first.
+    int focusedRow() const { return focusedRow_; }
 
     // Left and Right move the selection an hour, with Shift they make it an hour longer or
-    // shorter, Page Up and Page Down go a day back or ahead. True when handled.
+    // shorter, Page Up and Page Down go a day back or ahead, Up and Down move between the rows
+    // (the Menu key opens the focused row's menu), Return books the selection. True when
+    // handled.
     bool handleKey(const QKeyEvent* event);
     void stepDay(int days);
     void showNextOverlap();
@@ -74,6 +80,8 @@ Q_SIGNALS:
     void spanRequested(horlune::Instant start, double length);
     void clockClicked(const QString& cityId);
     void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
+    // "Add to Calendar…" for the selection.
+    void calendarRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +106,8 @@ private:
     TimeZone referenceZone() const;
     void requestCells(int from, int to);
     void refreshBestTimes();
+    void setFocusedRow(int row);
+    QRect rowFocusRect(int row) const;
     void askWhereToSave();
     std::optional<class SharedSlot> selectedSlot() const;
 
@@ -121,6 +131,7 @@ private:
     QWidget* header_;
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;
+    int focusedRow_ = 0;
     std::optional<PlannerDay::Cell> drawnSelection_;
     // The current time the rows' line was last drawn for.
     std::optional<Instant> drawnNow_;

@@ -116,6 +116,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     connect(list_, &DigitalClockList::clockContextMenuRequested, this, &ContentView::showContextMenu);
     connect(planner_, &PlannerView::clockClicked, this, &ContentView::clockClicked);
     connect(planner_, &PlannerView::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    connect(planner_, &PlannerView::calendarRequested, this, &ContentView::addToCalendar);
     connect(planner_, &PlannerView::spanRequested, this,
             [this](Instant start, double length) { conversion_->selectSpan(start, length); });
     connect(&store_, &ClockStore::workingHoursChanged, this,

@@ -394,6 +394,28 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 10), utc(2025, 6, 11, 13)}));
         QCOMPARE(onScreen(), whole());
+
+        // Tab in from live mode frames the whole strip; Right selects an hour, and the frame
+        // moves to it with nothing of the old one left. Down moves the row's mark.
+        press(Qt::Key_Escape);
+        QTest::qWait(50);
+        planner().setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
+        {
+            QImage a = onScreen(), b = whole();
+            a.save(u"/tmp/a.png"_qs);
+            b.save(u"/tmp/b.png"_qs);
+        }
+        QCOMPARE(onScreen(), whole());
+        press(Qt::Key_Right);
+        QTest::qWait(50);
+        QVERIFY(planner().selection());
+        QCOMPARE(onScreen(), whole());
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QTest::qWait(50);
+        QCOMPARE(planner().focusedRow(), 2);
+        QCOMPARE(onScreen(), whole());
     }
 
     // Renders for a person to look at: build/screenshots/planner-*.png.
