@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,8 +14,8 @@
 #include "platform/RegionWeekend.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
-#include "time/ClockTexts.h"
 #include "time/WorkingTime.h"
+#include "ui/TimeField.h"
 
 namespace horlune {
 namespace {
@@ -43,8 +42,8 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     : QDialog(parent),
       store_(store),
       city_(city),
-      start_(new QTimeEdit(this)),
-      end_(new QTimeEdit(this)),
+      start_(new TimeField(this)),
+      end_(new TimeField(this)),
       countryDays_(WorkingTime::workingDaysForZone(city.timeZoneIdentifier)),
       note_(new QLabel(this)),
       save_(nullptr) {
@@ -56,11 +55,6 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     title->setFont(bold);
 
     const QString locale = SystemContext::current().localeName();
-    const QString format = ClockTexts::timeEditFormat(locale);
-    for (QTimeEdit* field : {start_, end_}) {
-        field->setDisplayFormat(format);
-        field->setWrapping(true);
-    }
     start_->setAccessibleName(tr("Start"));
     end_->setAccessibleName(tr("End"));
     note_->setWordWrap(true);
@@ -94,8 +88,8 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     connect(defaults, &QPushButton::clicked, this, [this] { setHours(WorkingHours{}); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(start_, &QTimeEdit::timeChanged, this, &WorkingHoursDialog::refresh);
-    connect(end_, &QTimeEdit::timeChanged, this, &WorkingHoursDialog::refresh);
+    connect(start_, &TimeField::timeChanged, this, &WorkingHoursDialog::refresh);
+    connect(end_, &TimeField::timeChanged, this, &WorkingHoursDialog::refresh);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);

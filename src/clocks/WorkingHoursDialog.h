@@ -7,12 +7,12 @@
 
 class QLabel;
 class QPushButton;
-class QTimeEdit;
 class QToolButton;
 
 namespace horlune {
 
 class ClockStore;
+class TimeField;
 
 // Edits one city's working hours and days; the days start as its country's. An end before
 // the start is a shift into the next morning.
@@ -27,8 +27,8 @@ public:
 
     WorkingHours hours() const;
     void setHours(const WorkingHours& hours);
-    QTimeEdit* startField() const { return start_; }
-    QTimeEdit* endField() const { return end_; }
+    TimeField* startField() const { return start_; }
+    TimeField* endField() const { return end_; }
     QPushButton* saveButton() const { return save_; }
     // One per weekday, in the order of the user's week; checked for working days.
     const QList<QToolButton*>& dayButtons() const { return dayButtons_; }
@@ -40,8 +40,8 @@ private:
 
     ClockStore& store_;
     City city_;
-    QTimeEdit* start_;
-    QTimeEdit* end_;
+    TimeField* start_;
+    TimeField* end_;
     QList<QToolButton*> dayButtons_;
     std::uint8_t countryDays_;
     QLabel* note_;

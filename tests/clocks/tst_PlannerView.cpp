@@ -21,6 +21,7 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/TimeZoneDatabase.h"
+#include "ui/TimeField.h"
 #include "support/BuiltInCities.h"
 #include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
@@ -227,7 +228,12 @@ private Q_SLOTS:
         dialog->startField()->setTime(QTime(7, 0));
         dialog->endField()->setTime(QTime(7, 0));
         QVERIFY(!dialog->saveButton()->isEnabled());
-        dialog->endField()->setTime(QTime(16, 0));
+        // Typed as a person types it.
+        dialog->endField()->setFocus();
+        dialog->endField()->selectAll();
+        QTest::keyClicks(dialog->endField(), u"4:00 PM"_qs);
+        dialog->startField()->setFocus();
+        QCOMPARE(dialog->hours(), (WorkingHours{7 * 60, 16 * 60}));
         dialog->saveButton()->click();
         app->store().setWorkingHours(builtIn(u"New York"_qs), {9 * 60, 19 * 60});
         QCOMPARE(app->store().workingHours(builtIn(u"Tokyo"_qs)), (WorkingHours{7 * 60, 16 * 60}));

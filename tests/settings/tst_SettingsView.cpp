@@ -21,6 +21,7 @@
 #include "settings/CitySettingsRow.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
+#include "ui/TimeField.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
