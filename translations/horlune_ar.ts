@@ -643,8 +643,8 @@
         <translation>إعادة ضبط Horlune</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>يستعيد المدن والإعدادات الافتراضية ويمسح السجل.</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>يستعيد المدن والإعدادات الافتراضية ويمسح ساعات العمل والسجل.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -655,8 +655,8 @@
         <translation>هل تريد إعادة Horlune إلى إعداداته الافتراضية؟</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>ستُستبدل مدنك بالمدن الأربع الافتراضية (بما في ذلك الأسماء التي أعطيتها لها)، وسيُمسح السجل، وسيعود المظهر ونمط الساعة ولوحة التحويل إلى إعداداتها الافتراضية. لن تتأثر الأحداث التي أُضيفت إلى التقويم.</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>ستُستبدل مدنك بالمدن الأربع الافتراضية (بما في ذلك الأسماء وساعات العمل وأيام العمل التي حددتها لها)، وسيُمسح السجل، وسيعود المظهر ونمط الساعة ولوحة التحويل إلى إعداداتها الافتراضية. لن تتأثر الأحداث التي أُضيفت إلى التقويم.</translation>
     </message>
     <message>
         <source>Reset</source>

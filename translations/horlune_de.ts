@@ -623,8 +623,8 @@
         <translation>Horlune zurücksetzen</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>Stellt die Standardstädte und -einstellungen wieder her und leert den Verlauf.</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>Stellt die Standardstädte und -einstellungen wieder her und leert Arbeitszeiten und Verlauf.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -635,8 +635,8 @@
         <translation>Horlune auf die Standardeinstellungen zurücksetzen?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und Umrechnungsbereich kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, Arbeitszeiten und Arbeitstage, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und Umrechnungsbereich kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
     </message>
     <message>
         <source>Reset</source>

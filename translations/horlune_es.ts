@@ -623,8 +623,8 @@
         <translation>Restablecer Horlune</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>Restaura las ciudades y los ajustes predeterminados y borra las horas recientes.</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>Restaura las ciudades y los ajustes predeterminados y borra los horarios laborales y las horas recientes.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -635,8 +635,8 @@
         <translation>¿Restablecer Horlune a sus valores predeterminados?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Tus ciudades se sustituirán por las cuatro predeterminadas (incluidos los nombres que les hayas dado), se borrarán las horas recientes y la apariencia, el estilo de reloj y el panel de conversión volverán a sus valores predeterminados. Los eventos ya añadidos al calendario no se verán afectados.</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Tus ciudades se sustituirán por las cuatro predeterminadas (incluidos los nombres, horarios y días laborables que les hayas dado), se borrarán las horas recientes y la apariencia, el estilo de reloj y el panel de conversión volverán a sus valores predeterminados. Los eventos ya añadidos al calendario no se verán afectados.</translation>
     </message>
     <message>
         <source>Reset</source>

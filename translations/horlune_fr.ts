@@ -623,8 +623,8 @@
         <translation>Réinitialiser Horlune</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>Rétablit les villes et réglages par défaut et efface les heures récentes.</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>Rétablit les villes et réglages par défaut et efface les horaires de travail et les heures récentes.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -635,8 +635,8 @@
         <translation>Rétablir les réglages par défaut de Horlune&#xa0;?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, horaires et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Reset</source>

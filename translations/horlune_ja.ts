@@ -618,8 +618,8 @@
         <translation>Horlune をリセット</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>都市と設定を初期状態に戻し、履歴を消去します。</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>都市と設定を初期状態に戻し、勤務時間と履歴を消去します。</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -630,8 +630,8 @@
         <translation>Horlune を初期設定に戻しますか？</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>都市は初期設定の4都市に置き換えられ（付けた名前も含みます）、履歴は消去され、外観、時計のスタイル、変換パネルは初期設定に戻ります。カレンダーに追加済みのイベントには影響しません。</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>都市は初期設定の4都市に置き換えられ（付けた名前、勤務時間、勤務日も含みます）、履歴は消去され、外観、時計のスタイル、変換パネルは初期設定に戻ります。カレンダーに追加済みのイベントには影響しません。</translation>
     </message>
     <message>
         <source>Reset</source>

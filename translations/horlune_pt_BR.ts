@@ -623,8 +623,8 @@
         <translation>Redefinir o Horlune</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>Restaura as cidades e configurações padrão e limpa os horários recentes.</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>Restaura as cidades e configurações padrão e limpa os horários de trabalho e os horários recentes.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -635,8 +635,8 @@
         <translation>Restaurar os padrões do Horlune?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Suas cidades serão substituídas pelas quatro padrão (incluindo os nomes que você deu a elas), os horários recentes serão apagados, e a aparência, o estilo do relógio e o painel de conversão voltarão ao padrão. Os eventos já adicionados ao calendário não serão afetados.</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>Suas cidades serão substituídas pelas quatro padrão (incluindo os nomes, horários e dias de trabalho que você deu a elas), os horários recentes serão apagados, e a aparência, o estilo do relógio e o painel de conversão voltarão ao padrão. Os eventos já adicionados ao calendário não serão afetados.</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -618,8 +618,8 @@
         <translation>重置 Horlune</translation>
     </message>
     <message>
-        <source>Restores the default cities and settings and clears Recent times.</source>
-        <translation>恢复默认城市和设置，并清除最近查看的时间。</translation>
+        <source>Restores the default cities and settings and clears working hours and Recent times.</source>
+        <translation>恢复默认城市和设置，并清除工作时间和最近查看的时间。</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -630,8 +630,8 @@
         <translation>要将 Horlune 恢复为默认设置吗？</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>你的城市将被替换为默认的四个城市（包括你为它们起的名称），最近查看的时间将被清除，外观、时钟样式和换算面板也将恢复默认。已添加到日历的日程不受影响。</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation>你的城市将被替换为默认的四个城市（包括你为它们设置的名称、工作时间和工作日），最近查看的时间将被清除，外观、时钟样式和换算面板也将恢复默认。已添加到日历的日程不受影响。</translation>
     </message>
     <message>
         <source>Reset</source>

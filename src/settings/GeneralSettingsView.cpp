@@ -54,8 +54,8 @@ GeneralSettingsView::GeneralSettingsView(ClockStore& store, InterfacePreferences
 
     QFrame* resetBox = section(this);
     auto* title = new QLabel(tr("Reset Horlune"), resetBox);
-    auto* description =
-        new QLabel(tr("Restores the default cities and settings and clears Recent times."), resetBox);
+    auto* description = new QLabel(
+        tr("Restores the default cities and settings and clears working hours and Recent times."), resetBox);
     description->setWordWrap(true);
     description->setFont(TextStyles::caption());
     QPalette secondary = description->palette();
@@ -97,10 +97,11 @@ void GeneralSettingsView::confirmReset() {
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(tr("Reset Horlune to its defaults?"));
     box->setText(tr("Reset Horlune to its defaults?"));
-    box->setInformativeText(
-        tr("Your cities will be replaced with the default four (including any names you gave them), Recent "
-           "times will be cleared, and appearance, clock style and the Conversion Pane will go back to their "
-           "defaults. Events already added to Calendar are not affected."));
+    box->setInformativeText(tr(
+        "Your cities will be replaced with the default four (including any names, working hours and working "
+        "days you gave them), Recent "
+        "times will be cleared, and appearance, clock style and the Conversion Pane will go back to their "
+        "defaults. Events already added to Calendar are not affected."));
     QPushButton* reset = box->addButton(tr("Reset"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);

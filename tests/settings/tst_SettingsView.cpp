@@ -21,13 +21,13 @@
 #include "settings/CitySettingsRow.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
-#include "ui/TimeField.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "ui/SegmentedControl.h"
+#include "ui/TimeField.h"
 #include "window/ContentView.h"
 
 using namespace horlune;
@@ -178,8 +178,9 @@ private Q_SLOTS:
             QCOMPARE(box->text(), u"Reset Horlune to its defaults?"_qs);
             QCOMPARE(
                 box->informativeText(),
-                u"Your cities will be replaced with the default four (including any names you gave them), "
-                "Recent times will be cleared, and appearance, clock style and the Conversion Pane will go "
+                u"Your cities will be replaced with the default four (including any names, working hours and "
+                "working days you gave them), Recent times will be cleared, and appearance, clock style and "
+                "the Conversion Pane will go "
                 "back to their defaults. Events already added to Calendar are not affected."_qs);
             if (choice == u"Reset"_qs) screenshot(box, u"settings-reset-confirmation"_qs);
             QAbstractButton* button = nullptr;
