@@ -961,6 +961,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>تعذّر حفظ الملف. تحقّق من إمكانية الكتابة في المجلد.</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>ساعات العمل</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>وقت اليقظة</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>الليل</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>الجميع يعملون</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

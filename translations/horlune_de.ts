@@ -937,6 +937,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>Die Datei konnte nicht gesichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>Wach</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>Alle arbeiten</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

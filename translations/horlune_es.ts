@@ -937,6 +937,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>No se pudo guardar el archivo. Compruebe que se puede escribir en la carpeta.</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Horario laboral</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>Despierto</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>Todos trabajan</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

@@ -937,6 +937,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>Impossible d’enregistrer le fichier. Vérifiez que le dossier est accessible en écriture.</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Heures de travail</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>Éveillé</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>Tout le monde travaille</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

@@ -931,6 +931,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>ファイルを保存できませんでした。フォルダーに書き込めるか確認してください。</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>起きている時間</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>夜間</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>全員が勤務中</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

@@ -937,6 +937,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>Não foi possível salvar o arquivo. Verifique se a pasta permite gravação.</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>Horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>Acordado</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noite</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>Todos trabalhando</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

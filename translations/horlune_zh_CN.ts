@@ -931,6 +931,22 @@
         <source>The file could not be saved. Check that the folder can be written to.</source>
         <translation>无法保存文件。请检查该文件夹是否可写。</translation>
     </message>
+    <message>
+        <source>Working hours</source>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>Awake</source>
+        <translation>清醒时间</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <source>Everyone working</source>
+        <translation>所有人都在工作</translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>

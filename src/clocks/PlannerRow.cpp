@@ -19,14 +19,30 @@ bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// "5:30" -> "5", "17.45" -> "17": what fits a narrow cell.
-QString hourOnly(const QString& time) {
+}  // namespace
+
+// What fits a narrow cell: "5:00" -> "5", "10:30" -> "10½", "10:45" -> "10¾", so that two
+// different times never read alike; other minutes keep the whole time.
+QString PlannerRow::compactTime(const QString& time) {
     qsizetype n = 0;
     while (n < time.size() && time[n].isDigit()) ++n;
-    return time.left(n);
+    qsizetype m = n + 1;
+    while (m < time.size() && !time[m].isDigit()) ++m;
+    const QString minutes = time.mid(m, 2);
+    if (minutes.size() < 2 || minutes[0].digitValue() < 0 || minutes[1].digitValue() < 0) return time.left(n);
+    switch (minutes[0].digitValue() * 10 + minutes[1].digitValue()) {
+        case 0:
+            return time.left(n);
+        case 15:
+            return time.left(n) + u'\u00bc';
+        case 30:
+            return time.left(n) + u'\u00bd';
+        case 45:
+            return time.left(n) + u'\u00be';
+        default:
+            return time;
+    }
 }
-
-}  // namespace
 
 PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -185,6 +201,9 @@ void PlannerRow::drawStrip() {
     const qreal top = strip.top() + kCellInset, bottom = strip.bottom() - kCellInset;
     const qreal twoLines = timeMetrics.height() + smallMetrics.height();
     const bool roomForSecondLine = bottom - top >= twoLines + 4;
+    // Where the times are: the current time's line leaves them to be read.
+    const qreal textTop = roomForSecondLine ? top + (bottom - top - twoLines) / 2 : top;
+    textBand_ = {textTop, textTop + (roomForSecondLine ? timeMetrics.height() : bottom - top)};
 
     std::optional<QString> lastPeriod;
     for (qsizetype i = 0; i < day_->cells().size(); ++i) {
@@ -222,7 +241,7 @@ void PlannerRow::drawStrip() {
         // The whole time where it fits, else its hour, else the hour a size smaller.
         QString text = r.time;
         QFont font = timeFont;
-        if (timeMetrics.horizontalAdvance(text) > box.width() - 2) text = hourOnly(r.time);
+        if (timeMetrics.horizontalAdvance(text) > box.width() - 2) text = compactTime(r.time);
         if (timeMetrics.horizontalAdvance(text) > box.width() - 1) font = smallFont;
         if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
             p.setPen(ink);
@@ -301,7 +320,9 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
     if (now_) {
         const qreal x = nowLineX(strip, *day_, *now_, p.device()->devicePixelRatioF());
         p.setPen(QPen(QColor(0xe5, 0x3e, 0x3e), 1.5));
-        p.drawLine(QPointF(x, strip.top()), QPointF(x, strip.bottom()));
+        // Above and below the times, not through their digits.
+        p.drawLine(QPointF(x, strip.top()), QPointF(x, textBand_.first - 1));
+        p.drawLine(QPointF(x, textBand_.second + 1), QPointF(x, strip.bottom()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "time/CityClock.h"
 #include "time/PlannerDay.h"
@@ -56,6 +57,9 @@ public:
     // The shade the city is in at the instant, from the day's cells.
     std::optional<WorkingTime::Shade> shadeAt(Instant t) const;
     static QColor shadeColor(WorkingTime::Shade shade, bool dark);
+    // What fits a narrow cell: "5:00" -> "5", "10:30" -> "10½", "10:45" -> "10¾", so that two
+    // different times never read alike; other minutes keep the whole time.
+    static QString compactTime(const QString& time);
 
     // How many strips were drawn afresh (tests and benchmarks watch the cache).
     int stripDrawCount() const { return stripDraws_; }
@@ -84,6 +88,7 @@ private:
     std::optional<PlannerDay::Cell> selection_;
     std::optional<Instant> now_;
     QPixmap strip_;
+    std::pair<qreal, qreal> textBand_{0, 0};
     bool stripValid_ = false;
     int stripDraws_ = 0;
 };

@@ -9,13 +9,17 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "clocks/PlannerRow.h"
 #include "model/ClockStore.h"
@@ -44,11 +48,36 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
       dayLabel_(new QLabel(this)),
       next_(new QToolButton(this)),
       nextOverlap_(new QPushButton(tr("Next Overlap"), this)),
-      copy_(new QPushButton(tr("Copy"), this)),
-      saveFile_(new QPushButton(tr("Save as Calendar File…"), this)),
+      copy_(new QToolButton(this)),
+      saveFile_(new QAction(tr("Save as Calendar File…"), this)),
       overlap_(new QLabel(this)),
       bestTimes_(new QWidget(this)),
-      header_(new QWidget(this)) {
+      header_(new QWidget(this)),
+      legend_(new QWidget(this)),
+      rowsViewport_(new QWidget(this)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+    // The planner takes the pointer over the rows; the viewport only clips them when they scroll.
+    rowsViewport_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    scrollBar_->hide();
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] {
+        layoutRows();
+        update();
+    });
+    auto* legend = new QHBoxLayout(legend_);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->setSpacing(6);
+    for (const QString& text : {tr("Working hours"), tr("Awake"), tr("Night"), tr("Everyone working")}) {
+        auto* swatch = new QLabel(legend_);
+        auto* label = new QLabel(text, legend_);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(TextStyles::caption());
+        legend->addWidget(swatch);
+        legend->addWidget(label);
+        legend->addSpacing(10);
+        legendSwatches_.append(swatch);
+    }
+    legend->addStretch(1);
     setObjectName(QStringLiteral("planner"));
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Planner"));
@@ -65,13 +94,18 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     nextOverlap_->setToolTip(tr("The next day when everyone is working at the same hour"));
     nextOverlap_->setAutoDefault(false);
     nextOverlap_->setFocusPolicy(Qt::TabFocus);
+    // Copy, and beside it in its menu the same as a file: one button in a narrow window.
+    copy_->setText(tr("Copy"));
     copy_->setToolTip(tr("Copy the selected time in every city (Ctrl+C)"));
+    copy_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    copy_->setPopupMode(QToolButton::MenuButtonPopup);
+    copy_->setFocusPolicy(Qt::TabFocus);
+    copy_->setEnabled(false);
     saveFile_->setToolTip(tr("Save the selected time as a file for any calendar program"));
-    for (QPushButton* b : {copy_, saveFile_}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setEnabled(false);
-    }
+    saveFile_->setEnabled(false);
+    auto* copyMenu = new QMenu(copy_);
+    copyMenu->addAction(saveFile_);
+    copy_->setMenu(copyMenu);
     dayLabel_->setTextFormat(Qt::PlainText);
     dayLabel_->setFont(TextStyles::headline());
     overlap_->setTextFormat(Qt::PlainText);
@@ -85,7 +119,6 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     line->addWidget(next_);
     line->addWidget(dayLabel_, 1);
     line->addWidget(copy_);
-    line->addWidget(saveFile_);
     line->addWidget(nextOverlap_);
     auto* bestColumn = new QVBoxLayout(bestTimes_);
     bestColumn->setContentsMargins(0, 0, 0, 0);
@@ -119,8 +152,8 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     connect(previous_, &QToolButton::clicked, this, [this] { stepDay(-1); });
     connect(next_, &QToolButton::clicked, this, [this] { stepDay(+1); });
     connect(nextOverlap_, &QPushButton::clicked, this, &PlannerView::showNextOverlap);
-    connect(copy_, &QPushButton::clicked, this, &PlannerView::copySelection);
-    connect(saveFile_, &QPushButton::clicked, this, &PlannerView::askWhereToSave);
+    connect(copy_, &QToolButton::clicked, this, &PlannerView::copySelection);
+    connect(saveFile_, &QAction::triggered, this, &PlannerView::askWhereToSave);
     changeEvent(nullptr);
 }
 
@@ -171,7 +204,7 @@ void PlannerView::setState(const State& state) {
     QRect texts;
     for (qsizetype i = 0; i < rows_.size() && i < state.clocks.size(); ++i) {
         const QRect changed = rows_[i]->setClock(state.clocks[i]);
-        if (!changed.isEmpty()) texts |= changed.translated(rows_[i]->pos());
+        if (!changed.isEmpty()) texts |= changed.translated(rowRect(int(i)).topLeft());
         rows_[i]->setMarks(marked, now);
     }
     // A minute's tick in live mode leaves the header as it is.
@@ -210,7 +243,7 @@ void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
     rows_.clear();
     focusedRow_ = 0;
     for (qsizetype i = 0; i < clocks.size(); ++i) {
-        auto* row = new PlannerRow(clocks[i], this);
+        auto* row = new PlannerRow(clocks[i], rowsViewport_);
         row->show();
         rows_.append(row);
         if (clocks[i].isReference) focusedRow_ = int(i);
@@ -222,7 +255,24 @@ void PlannerView::rebuildRows(const QList<CityClock>& clocks) {
 
 QRect PlannerView::rowsArea() const {
     const int top = header_->geometry().bottom() + 6;
-    return QRect(0, top, width(), std::max(0, height() - top - 8));
+    const int bottom = legend_->geometry().top() - 8;
+    return QRect(0, top, width() - (scrollBar_->isHidden() ? 0 : scrollBar_->width()),
+                 std::max(0, bottom - top));
+}
+
+QRect PlannerView::rowRect(int row) const {
+    return rows_[row]->geometry().translated(rowsViewport_->pos());
+}
+
+QColor PlannerView::everyoneWorkingColor(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0x4c, 0xc0, 0x6a)
+                                                             : QColor(0x1f, 0x8a, 0x3e);
+}
+
+std::pair<bool, bool> PlannerView::selectionBeyondTheDay() const {
+    const auto s = selection();
+    if (!s || !day_) return {false, false};
+    return {s->start<day_->start(), s->end> day_->end()};
 }
 
 QRect PlannerView::bandArea() const {
@@ -232,16 +282,51 @@ QRect PlannerView::bandArea() const {
 
 QRectF PlannerView::stripRect() const {
     const QRect area = rowsArea();
-    return PlannerRow::stripRect(QRect(0, area.top(), width(), area.height()));
+    return PlannerRow::stripRect(QRect(0, area.top(), area.width(), area.height()));
 }
 
 void PlannerView::layoutRows() {
     header_->setGeometry(0, 0, width(), header_->sizeHint().height());
-    const QRect area = rowsArea();
-    if (rows_.isEmpty()) return;
+    const int legendHeight = legend_->sizeHint().height();
+    legend_->setGeometry(8, height() - legendHeight - 4, width() - 16, legendHeight);
+    // Rows that do not fit scroll: their height stays readable.
     const int n = int(rows_.size());
-    const int h = std::clamp((area.height() - (n - 1) * kRowGap) / n, kMinRowHeight, kMaxRowHeight);
-    for (int i = 0; i < n; ++i) rows_[i]->setGeometry(0, area.top() + i * (h + kRowGap), width(), h);
+    scrollBar_->hide();
+    QRect area = rowsArea();
+    const int fitting = n ? (area.height() - (n - 1) * kRowGap) / n : kMinRowHeight;
+    const int h = std::clamp(fitting, kMinRowHeight, kMaxRowHeight);
+    const int content = n * h + std::max(0, n - 1) * kRowGap;
+    if (content > area.height()) {
+        const int w = scrollBar_->sizeHint().width();
+        scrollBar_->setGeometry(width() - w, area.top(), w, area.height());
+        scrollBar_->show();
+        area = rowsArea();
+        const QSignalBlocker quiet(scrollBar_);
+        scrollBar_->setRange(0, content - area.height());
+        scrollBar_->setPageStep(area.height());
+        scrollBar_->setSingleStep(h + kRowGap);
+    } else {
+        const QSignalBlocker quiet(scrollBar_);
+        scrollBar_->setRange(0, 0);
+    }
+    rowsViewport_->setGeometry(area);
+    const int offset = scrollBar_->value();
+    for (int i = 0; i < n; ++i) rows_[i]->setGeometry(0, i * (h + kRowGap) - offset, area.width(), h);
+}
+
+void PlannerView::wheelEvent(QWheelEvent* event) {
+    if (scrollBar_->isHidden()) return QWidget::wheelEvent(event);
+    QCoreApplication::sendEvent(scrollBar_, event);
+}
+
+void PlannerView::scrollToRow(int row) {
+    if (scrollBar_->isHidden() || row < 0 || row >= rows_.size()) return;
+    const QRect r = rows_[row]->geometry();
+    const int view = rowsViewport_->height();
+    if (r.top() < 0)
+        scrollBar_->setValue(scrollBar_->value() + r.top());
+    else if (r.bottom() >= view)
+        scrollBar_->setValue(scrollBar_->value() + r.bottom() - view + 1);
 }
 
 void PlannerView::resizeEvent(QResizeEvent* event) {
@@ -260,6 +345,23 @@ void PlannerView::changeEvent(QEvent* event) {
         QPalette secondary = overlap_->palette();
         secondary.setColor(QPalette::WindowText, TextStyles::secondary(palette()));
         overlap_->setPalette(secondary);
+        const bool dark = palette().color(QPalette::Window).lightness() < 128;
+        const QColor colors[] = {PlannerRow::shadeColor(WorkingTime::Shade::working, dark),
+                                 PlannerRow::shadeColor(WorkingTime::Shade::waking, dark),
+                                 PlannerRow::shadeColor(WorkingTime::Shade::night, dark),
+                                 everyoneWorkingColor(palette())};
+        for (qsizetype i = 0; i < legendSwatches_.size(); ++i) {
+            const qreal dpr = devicePixelRatioF();
+            QPixmap swatch(QSize(14, 10) * dpr);
+            swatch.setDevicePixelRatio(dpr);
+            swatch.fill(Qt::transparent);
+            QPainter p(&swatch);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colors[i]);
+            p.drawRoundedRect(QRectF(0, 0, 14, 10), 2, 2);
+            legendSwatches_[i]->setPixmap(swatch);
+        }
     }
 }
 
@@ -388,7 +490,7 @@ void PlannerView::askWhereToSave() {
 }
 
 QRect PlannerView::rowFocusRect(int row) const {
-    const QRect r = rows_[row]->geometry();
+    const QRect r = rowRect(row);
     return QRect(r.left() + 4, r.top(), PlannerRow::nameWidth(r.width()) - 8, r.height());
 }
 
@@ -455,6 +557,7 @@ bool PlannerView::handleKey(const QKeyEvent* event) {
             if (shift || rows_.isEmpty()) return false;
             setFocusedRow(
                 std::clamp(focusedRow_ + (event->key() == Qt::Key_Up ? -1 : 1), 0, int(rows_.size()) - 1));
+            scrollToRow(focusedRow_);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -484,8 +587,9 @@ void PlannerView::focusOutEvent(QFocusEvent* event) {
 }
 
 PlannerRow* PlannerView::rowAt(const QPoint& pos) const {
-    for (PlannerRow* row : rows_)
-        if (row->geometry().adjusted(0, -kRowGap, 0, kRowGap).contains(pos)) return row;
+    if (!rowsArea().contains(pos)) return nullptr;
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        if (rowRect(int(i)).adjusted(0, -kRowGap, 0, kRowGap).contains(pos)) return rows_[i];
     return nullptr;
 }
 
@@ -546,17 +650,24 @@ void PlannerView::paintEvent(QPaintEvent*) {
     if (!day_ || rows_.isEmpty()) return;
     QPainter p(this);
     const QRectF strip = stripRect();
-    const qreal top = rows_.first()->geometry().top() - 4, bottom = rows_.last()->geometry().bottom() + 5;
-    // Everyone working: one band down the column, showing between and around the cells.
-    QColor band = palette().color(QPalette::Window).lightness() < 128 ? QColor(0x4c, 0xc0, 0x6a)
-                                                                      : QColor(0x2f, 0xa0, 0x4e);
-    band.setAlphaF(0.55);
+    // Down the rows in view, when they scroll.
+    const QRect area = rowsArea();
+    const qreal top = std::max(rowRect(0).top(), area.top()) - 4;
+    const qreal bottom = std::min(rowRect(int(rows_.size()) - 1).bottom(), area.bottom()) + 5;
+    // Everyone working: one band down the column, showing between and around the cells, with
+    // a solid bar above and below the rows.
+    const QColor bar = everyoneWorkingColor(palette());
+    QColor band = bar;
+    band.setAlphaF(0.45);
     p.setPen(Qt::NoPen);
-    p.setBrush(band);
     for (const PlannerDay::Span& shared : day_->shared()) {
         const qreal x0 = PlannerRow::xOf(strip, *day_, shared.from);
         const qreal x1 = PlannerRow::xOf(strip, *day_, shared.to);
+        p.setBrush(band);
         p.drawRect(QRectF(x0 - 0.5, top, x1 - x0 + 1, bottom - top));
+        p.setBrush(bar);
+        p.drawRect(QRectF(x0 - 0.5, top - 4, x1 - x0 + 1, 4));
+        p.drawRect(QRectF(x0 - 0.5, bottom, x1 - x0 + 1, 4));
     }
     if (const auto s = selection()) {
         const qreal x0 = PlannerRow::xOf(strip, *day_, s->start), x1 = PlannerRow::xOf(strip, *day_, s->end);
@@ -564,6 +675,17 @@ void PlannerView::paintEvent(QPaintEvent*) {
         fill.setAlphaF(0.28);
         p.setBrush(fill);
         p.drawRect(QRectF(x0, top, x1 - x0, bottom - top));
+        // A selection that goes on past the day's end, or began before its start, says so at
+        // that edge.
+        const auto [before, after] = selectionBeyondTheDay();
+        p.setBrush(TextStyles::orange());
+        const qreal mid = (top + bottom) / 2;
+        if (after)
+            p.drawPolygon(
+                QPolygonF{QPointF(x1 - 9, mid - 7), QPointF(x1 - 1, mid), QPointF(x1 - 9, mid + 7)});
+        if (before)
+            p.drawPolygon(
+                QPolygonF{QPointF(x0 + 9, mid - 7), QPointF(x0 + 1, mid), QPointF(x0 + 9, mid + 7)});
         if (hasFocus()) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(Qt::NoBrush);

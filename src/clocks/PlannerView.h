@@ -9,8 +9,10 @@
 #include "time/PlannerDay.h"
 
 class QKeyEvent;
+class QAction;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QToolButton;
 
 namespace horlune {
@@ -51,15 +53,21 @@ public:
     QToolButton* previousDayButton() const { return previous_; }
     QToolButton* nextDayButton() const { return next_; }
     QPushButton* nextOverlapButton() const { return nextOverlap_; }
-    QPushButton* copyButton() const { return copy_; }
-    QPushButton* saveFileButton() const { return saveFile_; }
+    QToolButton* copyButton() const { return copy_; }
+    QAction* saveFileAction() const { return saveFile_; }
     // On a day without shared time, one per best time, best first.
     const QList<QPushButton*>& bestTimeButtons() const { return bestTimeButtons_; }
     // The rows' strip in this widget's coordinates (pointer tests aim at it).
     QRectF stripRect() const;
     QRect rowsArea() const;
+    // A row's place in this widget, scrolled.
+    QRect rowRect(int row) const;
+    QScrollBar* scrollBar() const { return scrollBar_; }
     // Where the bands over the rows and their frames are drawn.
     QRect bandArea() const;
+    // Whether the selection began before the day shown and goes on after it.
+    std::pair<bool, bool> selectionBeyondTheDay() const;
+    static QColor everyoneWorkingColor(const QPalette& palette);
     // The row Up and Down move between; the reference's at first.
     int focusedRow() const { return focusedRow_; }
 
@@ -90,6 +98,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -107,6 +116,7 @@ private:
     void requestCells(int from, int to);
     void refreshBestTimes();
     void setFocusedRow(int row);
+    void scrollToRow(int row);
     QRect rowFocusRect(int row) const;
     void askWhereToSave();
     std::optional<class SharedSlot> selectedSlot() const;
@@ -123,12 +133,16 @@ private:
     QLabel* dayLabel_;
     QToolButton* next_;
     QPushButton* nextOverlap_;
-    QPushButton* copy_;
-    QPushButton* saveFile_;
+    QToolButton* copy_;
+    QAction* saveFile_;
     QLabel* overlap_;
     QWidget* bestTimes_;
     QList<QPushButton*> bestTimeButtons_;
     QWidget* header_;
+    QWidget* legend_;
+    QList<QLabel*> legendSwatches_;
+    QWidget* rowsViewport_;
+    QScrollBar* scrollBar_;
     QList<PlannerRow*> rows_;
     std::optional<int> dragAnchor_;
     int focusedRow_ = 0;

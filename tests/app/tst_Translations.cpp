@@ -13,6 +13,8 @@
 #include "calendar/CalendarSheetPresenter.h"
 #include "clocks/AnalogClockView.h"
 #include "model/ClockStore.h"
+#include "model/ClockStyle.h"
+#include "model/InterfacePreferences.h"
 #include "picker/CityPickerView.h"
 #include "platform/CalendarAccessRecord.h"
 #include "platform/TimeZoneDatabase.h"
@@ -269,6 +271,16 @@ private Q_SLOTS:
         app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), 560);
         QTRY_COMPARE(app->mainWindow().width(), MainWindow::kMinimumContentSize.width());
         QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"converting-narrow"_qs));
+
+        // The planner on New York's Sunday: nobody works, so it suggests its best times.
+        app->preferences().setClockStyle(ClockStyle::planner);
+        app->mainWindow().resize(MainWindow::kDefaultSize);
+        QTRY_COMPARE(app->mainWindow().size(), MainWindow::kDefaultSize);
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"planner"_qs));
+        app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), 560);
+        QTRY_COMPARE(app->mainWindow().width(), MainWindow::kMinimumContentSize.width());
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"planner-narrow"_qs));
+        app->preferences().setClockStyle(ClockStyle::analog);
 
         content().addToCalendar();
         QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -21,7 +22,6 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/TimeZoneDatabase.h"
-#include "ui/TimeField.h"
 #include "support/BuiltInCities.h"
 #include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
@@ -29,6 +29,7 @@
 #include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "ui/TickSubscription.h"
+#include "ui/TimeField.h"
 #include "window/ContentView.h"
 
 using namespace horlune;
@@ -70,7 +71,7 @@ private:
         const QRectF strip = planner().stripRect();
         const auto& c = day.cells()[cell];
         const qreal x = (PlannerRow::xOf(strip, day, c.start) + PlannerRow::xOf(strip, day, c.end)) / 2;
-        return QPoint(int(x), planner().rows()[row]->geometry().center().y());
+        return QPoint(int(x), planner().rowRect(row).center().y());
     }
     // Where a person's keys go: the focused widget.
     static void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
@@ -155,8 +156,7 @@ private Q_SLOTS:
         QCOMPARE(app->store().history().first().date, utc(2025, 6, 11, 13));
 
         // Clicking a name while converting moves the reference there, keeping the time.
-        QTest::mouseClick(&planner(), Qt::LeftButton, {},
-                          QPoint(20, planner().rows()[2]->geometry().center().y()));
+        QTest::mouseClick(&planner(), Qt::LeftButton, {}, QPoint(20, planner().rowRect(2).center().y()));
         QCOMPARE(conversion().referenceCity()->name, u"Tokyo"_qs);
         QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 13));
         QCOMPARE(planner().day()->start(), utc(2025, 6, 10, 15));
@@ -425,6 +425,38 @@ private Q_SLOTS:
     }
 
     // Renders for a person to look at: build/screenshots/planner-*.png.
+    // At the smallest window eight rows scroll, and Down brings the focused one into view;
+    // narrow cells keep minutes apart; a selection past midnight says it goes on.
+    void smallestWindow() {
+        start({u"New York"_qs, u"Los Angeles"_qs, u"London"_qs, u"Jerusalem"_qs, u"Delhi"_qs, u"Kathmandu"_qs,
+               u"Tokyo"_qs, u"Honolulu"_qs});
+        app->mainWindow().resize(
+            app->mainWindow().minimumSizeHint().expandedTo(app->mainWindow().minimumSize()));
+        QTest::qWait(50);
+        PlannerView& p = planner();
+        const QRect area = p.rowsArea();
+        QVERIFY(p.scrollBar()->isVisible());
+        QVERIFY(p.rowRect(7).bottom() > area.bottom());
+        p.setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8; ++i) press(Qt::Key_Down);
+        QCOMPARE(p.focusedRow(), 7);
+        QVERIFY(area.contains(p.rowRect(7)));
+        screenshot(u"planner-light-8-smallest"_qs);
+
+        for (const auto& [time, shown] : {std::pair{u"10:00"_qs, u"10"_qs},
+                                          {u"10:30"_qs, u"10\u00bd"_qs},
+                                          {u"10:45"_qs, u"10\u00be"_qs},
+                                          {u"5:15"_qs, u"5\u00bc"_qs},
+                                          {u"10:20"_qs, u"10:20"_qs},
+                                          {u"\u0661\u0660:\u0663\u0660"_qs, u"\u0661\u0660\u00bd"_qs}})
+            QCOMPARE(PlannerRow::compactTime(time), shown);
+
+        // 23:00 for two hours on New York's day.
+        QVERIFY(!p.selectionBeyondTheDay().second);
+        content().conversion().selectSpan(utc(2025, 6, 12, 3), 2 * 3600);
+        QCOMPARE(p.selectionBeyondTheDay(), std::pair(false, true));
+    }
+
     void renders() {
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
         screenshot(u"planner-light-4-default"_qs);
