@@ -705,6 +705,15 @@
         <source>Remove from History</source>
         <translation>إزالة من السجل</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">نسخ</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">اجتماع</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

@@ -685,6 +685,15 @@
         <source>Remove from History</source>
         <translation>Aus dem Verlauf entfernen</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Kopieren</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">Besprechung</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

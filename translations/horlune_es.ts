@@ -685,6 +685,15 @@
         <source>Remove from History</source>
         <translation>Quitar del historial</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copiar</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">Reunión</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

@@ -685,6 +685,15 @@
         <source>Remove from History</source>
         <translation>Supprimer de l’historique</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Copier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">Réunion</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

@@ -680,6 +680,15 @@
         <source>Remove from History</source>
         <translation>履歴から削除</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">コピー</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">会議</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

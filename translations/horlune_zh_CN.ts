@@ -680,6 +680,15 @@
         <source>Remove from History</source>
         <translation>从最近列表中移除</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">复制</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <extracomment>the title of a copied time as a calendar event</extracomment>
+        <translation type="unfinished">会议</translation>
+    </message>
 </context>
 <context>
     <name>horlune::KRunnerAdaptor</name>

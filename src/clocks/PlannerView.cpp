@@ -460,11 +460,7 @@ std::optional<SharedSlot> PlannerView::selectedSlot() const {
 void PlannerView::copySelection() {
     const auto slot = selectedSlot();
     if (!slot) return;
-    auto* mime = new QMimeData;
-    mime->setText(slot->text());
-    mime->setData(QStringLiteral("text/calendar"),
-                  slot->calendarFile(tr("Meeting"), SystemContext::current().now()));
-    QGuiApplication::clipboard()->setMimeData(mime);
+    QGuiApplication::clipboard()->setMimeData(slot->mimeData(tr("Meeting"), SystemContext::current().now()));
 }
 
 bool PlannerView::saveSelection(const QString& path) {

@@ -1,5 +1,6 @@
 #include "SharedSlot.h"
 
+#include <QMimeData>
 #include <QStringList>
 #include <QUuid>
 
@@ -24,6 +25,13 @@ QString SharedSlot::text() const {
 
 QByteArray SharedSlot::calendarFile(const QString& title, Instant stamp) const {
     return CalendarFile::write({QUuid::createUuid(), title, start_, end_, text(), stamp});
+}
+
+QMimeData* SharedSlot::mimeData(const QString& title, Instant stamp) const {
+    auto* data = new QMimeData;
+    data->setText(text());
+    data->setData(QStringLiteral("text/calendar"), calendarFile(title, stamp));
+    return data;
 }
 
 }  // namespace horlune

@@ -7,6 +7,8 @@
 #include "model/City.h"
 #include "platform/Instant.h"
 
+class QMimeData;
+
 namespace horlune {
 
 // A chosen span of time put in words for the people it concerns: every city's reading of it,
@@ -19,6 +21,8 @@ public:
     QString text() const;
     // An iCalendar file of one event with the lines above as its description.
     QByteArray calendarFile(const QString& title, Instant stamp) const;
+    // Both, for the clipboard: the text, and the file as text/calendar.
+    QMimeData* mimeData(const QString& title, Instant stamp) const;
 
     Instant start() const { return start_; }
     Instant end() const { return end_; }

@@ -1,7 +1,9 @@
 #include "HistoryView.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -16,6 +18,7 @@
 #include "model/ClockStore.h"
 #include "model/PlaceNames.h"
 #include "platform/SystemContext.h"
+#include "time/SharedSlot.h"
 #include "time/TickSource.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
@@ -209,6 +212,17 @@ QMenu* HistoryView::buildContextMenu(const CheckedTime& entry) {
     });
     menu->addAction(tr("Add to Calendar\u2026"), this, [this, entry] {
         if (addToCalendar_) addToCalendar_(entry);
+    });
+    menu->addAction(tr("Copy"), this, [this, entry] {
+        // The entry's city first, then the clocks.
+        QList<City> cities{entry.city};
+        for (const City& c : store_.cities())
+            if (c.id() != entry.city.id()) cities.append(c);
+        const SharedSlot slot(entry.date, entry.date + entry.length, cities,
+                              SystemContext::current().localeName());
+        //: the title of a copied time as a calendar event
+        QGuiApplication::clipboard()->setMimeData(
+            slot.mimeData(tr("Meeting"), SystemContext::current().now()));
     });
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("Remove from History"), this,

@@ -1,7 +1,10 @@
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -268,7 +271,13 @@ private Q_SLOTS:
 
         std::unique_ptr<QMenu> menu(view->buildContextMenu(first));
         QCOMPARE(actionTexts(menu.get()), (QStringList{u"Show on Clocks"_qs, u"Add to Calendar\u2026"_qs,
-                                                       u"-"_qs, u"Remove from History"_qs}));
+                                                       u"Copy"_qs, u"-"_qs, u"Remove from History"_qs}));
+        // Copied for the people it concerns: the entry's city first, its own length.
+        findAction(menu.get(), u"Copy"_qs)->trigger();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY2(copied->text().startsWith(u"New York: "_qs), qPrintable(copied->text()));
+        QCOMPARE(copied->text().count(u'\n'), 1);
+        QVERIFY(copied->data(u"text/calendar"_qs).contains("BEGIN:VEVENT"));
         QVERIFY(findAction(menu.get(), u"Remove from History"_qs)->property("destructive").toBool());
         findAction(menu.get(), u"Show on Clocks"_qs)->trigger();
         findAction(menu.get(), u"Add to Calendar\u2026"_qs)->trigger();
