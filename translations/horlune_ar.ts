@@ -707,12 +707,12 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">نسخ</translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
-        <translation type="unfinished">اجتماع</translation>
+        <translation>اجتماع</translation>
     </message>
 </context>
 <context>

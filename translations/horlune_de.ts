@@ -687,12 +687,12 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
-        <translation type="unfinished">Besprechung</translation>
+        <translation>Besprechung</translation>
     </message>
 </context>
 <context>

@@ -687,12 +687,12 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
-        <translation type="unfinished">Réunion</translation>
+        <translation>Réunion</translation>
     </message>
 </context>
 <context>

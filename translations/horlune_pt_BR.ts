@@ -687,12 +687,12 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
-        <translation type="unfinished">Reunião</translation>
+        <translation>Reunião</translation>
     </message>
 </context>
 <context>

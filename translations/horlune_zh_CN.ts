@@ -682,12 +682,12 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">复制</translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
-        <translation type="unfinished">会议</translation>
+        <translation>会议</translation>
     </message>
 </context>
 <context>
