@@ -7,6 +7,7 @@ from __future__ import annotations
 import argparse
 import datetime as dt
 import re
+import subprocess
 import sys
 import time
 import unittest
@@ -52,11 +53,15 @@ ZONES = {
     "Tokyo": "Asia/Tokyo",
     "Sydney": "Australia/Sydney",
     "Springfield": "America/Chicago",
+    "Delhi": "Asia/Kolkata",
+    "Helsinki": "Europe/Helsinki",
 }
 NEW_YORK = city("New York", "United States", "America/New_York")
 LONDON = city("London", "United Kingdom", "Europe/London")
 TOKYO = city("Tokyo", "Japan", "Asia/Tokyo")
 SYDNEY = city("Sydney", "Australia", "Australia/Sydney")
+DELHI = city("Delhi", "India", "Asia/Kolkata")
+HELSINKI = city("Helsinki", "Finland", "Europe/Helsinki")
 
 RECORD_WAIT = 10  # s: the app records after 1.5 s of no change; this only bounds the poll
 
@@ -790,6 +795,106 @@ class PlannerRoad(Road):
             app.wait_for_window("dialog", "Add to Calendar")
             event = self.add_to_calendar(app, t)
             self.assertEqual(event.get("end"), t + dt.timedelta(hours=2), f"the stored event: {event}")
+
+
+def shared_time(day: dt.date, reference: str, cities: dict) -> list[tuple[dt.datetime, dt.datetime]]:
+    """When every city works within the reference city's day, from zoneinfo alone: each city's
+    shifts (minutes of its local day, on its working days, Monday = 0) that start on the local
+    dates around the day, intersected."""
+    zone = ZoneInfo(ZONES[reference])
+    start = dt.datetime(day.year, day.month, day.day, tzinfo=zone).astimezone(dt.timezone.utc)
+    after = day + dt.timedelta(days=1)
+    end = dt.datetime(after.year, after.month, after.day, tzinfo=zone).astimezone(dt.timezone.utc)
+    common = [(start, end)]
+    for name, (begin, finish, weekdays) in cities.items():
+        local = ZoneInfo(ZONES[name])
+        shifts = []
+        for k in range(-2, 3):
+            d = day + dt.timedelta(days=k)
+            if d.weekday() not in weekdays:
+                continue
+            last = d + dt.timedelta(days=1) if finish <= begin else d
+            a = dt.datetime(d.year, d.month, d.day, begin // 60, begin % 60, tzinfo=local)
+            b = dt.datetime(last.year, last.month, last.day, finish // 60, finish % 60, tzinfo=local)
+            shifts.append((a.astimezone(dt.timezone.utc), b.astimezone(dt.timezone.utc)))
+        common = [
+            (max(a, c), min(b, e)) for a, b in common for c, e in shifts if max(a, c) < min(b, e)
+        ]
+    return sorted(common)
+
+
+class SharedTimeRoad(Road):
+    def test_shared_time_off_the_reference_grid(self):
+        """On a computer in Delhi with clocks for Delhi (its office works 18:00 to 02:00), New
+        York and Helsinki, the three share 19:30 to 20:30 in Delhi on weekdays: off Delhi's hour
+        grid. Next Overlap selects the next day's, the header says how long it is, and Ctrl+C puts
+        it on the X clipboard as text and as a calendar event in UTC."""
+        cities = {
+            "Delhi": (18 * 60, 2 * 60, {0, 1, 2, 3, 4, 5}),
+            "New York": (9 * 60, 17 * 60, {0, 1, 2, 3, 4}),
+            "Helsinki": (9 * 60, 17 * 60, {0, 1, 2, 3, 4}),
+        }
+        with self.launch(
+            "shared time",
+            environment={"TZ": "Asia/Kolkata"},
+            cities=[DELHI, NEW_YORK, HELSINKI],
+            clockStyle="planner",
+            workingHours={"Delhi|Asia/Kolkata": {"start": 18 * 60, "end": 2 * 60}},
+        ) as app:
+            main = self.main(app)
+            button = wait_until("the Next Overlap button", lambda: self.main(app).find("push button", "Next Overlap"))
+            today = now().astimezone(ZoneInfo(ZONES["Delhi"])).date()
+            # The first later day with an hour shared, by zoneinfo.
+            expected = None
+            for k in range(1, 15):
+                day = today + dt.timedelta(days=k)
+                spans = [s for s in shared_time(day, "Delhi", cities) if s[1] - s[0] >= dt.timedelta(hours=1)]
+                if spans:
+                    expected = (day, spans[0][0], sum((b - a for a, b in shared_time(day, "Delhi", cities)), dt.timedelta()))
+                    break
+            self.assertIsNotNone(expected, "no shared hour in two weeks")
+            day, start, length = expected
+            self.desktop.click(button)
+            wait_until(
+                f"the converter bar to show {start} in Delhi",
+                lambda: self._bar_reads(self.main(app), "Delhi", start),
+                timeout=5,
+                explain=lambda: describe(app.main_window()),
+            )
+            hours, minutes = divmod(int(length.total_seconds()) // 60, 60)
+            words = ([f"{hours} hour" + ("s" if hours != 1 else "")] if hours else []) + (
+                [f"{minutes} minutes"] if minutes else []
+            )
+            header = ", ".join(words) + " when everyone is working"
+            label = wait_until(
+                f"the header to read {header!r}",
+                lambda: self.main(app).find("label", header),
+                explain=lambda: self.main(app).outline(),
+            )
+
+            # Ctrl+C in the planner (a click on its header gives it the keyboard and leaves the
+            # selection): the slot on the clipboard, as the X clipboard hands it out.
+            self.desktop.click(label)
+            self.desktop.key("ctrl+c")
+
+            def clipboard(target: str) -> str:
+                out = subprocess.run(
+                    ["xclip", "-selection", "clipboard", "-o", "-t", target],
+                    capture_output=True, text=True, timeout=10,
+                )  # fmt: skip
+                return out.stdout if out.returncode == 0 else ""
+
+            stamp = start.strftime("%Y%m%dT%H%M%SZ")
+            calendar = wait_until(
+                "a calendar event on the clipboard",
+                lambda: (c := clipboard("text/calendar")) and f"DTSTART:{stamp}" in c and c,
+                timeout=5,
+            )
+            self.assertIn("BEGIN:VEVENT", calendar)
+            text = clipboard("UTF8_STRING")
+            lines = text.splitlines()
+            self.assertEqual([line.split(":")[0] for line in lines], ["Delhi", "New York", "Helsinki"], text)
+            self.assertIn("7:30", lines[0])
 
 
 class SearchRoad(Road):
