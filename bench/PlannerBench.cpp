@@ -1,5 +1,6 @@
-// The planner's costs: the strips of eight cities for one day, a year of days searched for
-// an hour when everyone works (the worst case: none), and one drag step painted.
+// The planner's costs: the strips of eight cities for one day (with the best times when nothing
+// is shared, with partial shading at odd offsets), a year of days searched for an hour when
+// everyone works (the worst case: none), and one drag step painted.
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,38 @@ void BM_PlannerStripsEightCities(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlannerStripsEightCities)->Unit(benchmark::kMicrosecond);
+
+// Eight cities at half- and quarter-hour offsets, so that working hours cover parts of cells,
+// and that share time on weekdays: strips with partial shading, and no best times to find.
+void BM_PlannerStripsPartialShared(benchmark::State& state) {
+    QList<PlannerDay::City> cities;
+    for (const char* id : {"Asia/Kolkata", "Asia/Kathmandu", "Asia/Tehran", "Asia/Kabul", "Asia/Yangon",
+                           "Asia/Dubai", "Europe/Moscow", "Asia/Colombo"})
+        cities << planned(id);
+    const TimeZone zone = *TimeZoneDatabase::shared().zone(QStringLiteral("Australia/Adelaide"));
+    int day = 0;
+    for (auto _ : state) {
+        PlannerDay d =
+            PlannerDay::build(zone, kThursday + (day++ % 300) * 86400.0, cities, QStringLiteral("en_US"));
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_PlannerStripsPartialShared)->Unit(benchmark::kMicrosecond);
+
+// The eight of the strips bench share nothing, so that build also finds the day's best times;
+// with Helsinki for Tokyo they share time and find none: the difference is the best times' cost.
+void BM_PlannerStripsEightCitiesSharing(benchmark::State& state) {
+    QList<PlannerDay::City> cities = eightCities();
+    cities.last() = planned("Europe/Helsinki");
+    const TimeZone zone = reference();
+    int day = 0;
+    for (auto _ : state) {
+        PlannerDay d =
+            PlannerDay::build(zone, kThursday + (day++ % 300) * 86400.0, cities, QStringLiteral("en_US"));
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_PlannerStripsEightCitiesSharing)->Unit(benchmark::kMicrosecond);
 
 void BM_PlannerNextOverlapYearNone(benchmark::State& state) {
     const QList<PlannerDay::City> cities = eightCities();

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -147,10 +148,21 @@ private Q_SLOTS:
         std::optional<EventDraft> draft;
         connect(&conversion(), &ConversionState::draftRequested, this,
                 [&](const EventDraft& d) { draft = d; });
-        conversion().addToCalendar();
+        // Return in the planner books the selection.
+        planner().setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
         QVERIFY(draft);
         QCOMPARE(draft->start, utc(2025, 6, 11, 13));
         QCOMPARE(draft->end, utc(2025, 6, 11, 17));
+        // The Menu key opens the focused row's menu: Down to London, then its Working Hours.
+        std::optional<QString> menuFor;
+        connect(&planner(), &PlannerView::clockContextMenuRequested, this,
+                [&](const QString& id, const QPoint&) { menuFor = id; });
+        press(Qt::Key_Down);
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, planner().rect().center(),
+                                       planner().mapToGlobal(planner().rect().center()));
+        QApplication::sendEvent(&planner(), &fromKeyboard);
+        QCOMPARE(menuFor, builtIn(u"London"_qs).id());
         QCOMPARE(draft->city.name, u"New York"_qs);
         // Recorded at once by the event, not waiting.
         QCOMPARE(app->store().history().first().date, utc(2025, 6, 11, 13));
@@ -482,6 +494,30 @@ private Q_SLOTS:
         app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), MainWindow::kDefaultSize.height());
         screenshot(u"planner-dark-8-min-width"_qs);
         app->mainWindow().resize(MainWindow::kDefaultSize);
+
+        // Half an hour shared: Helsinki stops at 16:30, New York's 09:30. Then the best times of
+        // a day without any, at both sizes and in both looks.
+        start({u"New York"_qs, u"Helsinki"_qs, u"Delhi"_qs});
+        app->store().setWorkingHours(builtIn(u"Helsinki"_qs), {9 * 60, 16 * 60 + 30});
+        app->store().setWorkingHours(builtIn(u"Delhi"_qs), {18 * 60, 2 * 60});
+        QCOMPARE(planner().overlapLabel()->text(), u"30 minutes when everyone is working"_qs);
+        for (const auto& [appearance, look] :
+             {std::pair{AppAppearance::light, u"light"_qs}, std::pair{AppAppearance::dark, u"dark"_qs}}) {
+            app->preferences().setAppearance(appearance);
+            QTest::qWait(50);
+            app->mainWindow().resize(MainWindow::kDefaultSize);
+            screenshot(u"planner-"_qs + look + u"-half-hour-default"_qs);
+            app->mainWindow().resize(
+                app->mainWindow().minimumSizeHint().expandedTo(app->mainWindow().minimumSize()));
+            screenshot(u"planner-"_qs + look + u"-half-hour-smallest"_qs);
+        }
+        app->store().setWorkingHours(builtIn(u"Delhi"_qs), WorkingHours{});
+        QVERIFY(!planner().bestTimeButtons()[0]->isHidden());
+        screenshot(u"planner-dark-best-times-smallest"_qs);
+        app->mainWindow().resize(MainWindow::kDefaultSize);
+        screenshot(u"planner-dark-best-times-default"_qs);
+        app->preferences().setAppearance(AppAppearance::light);
+        screenshot(u"planner-light-best-times-default"_qs);
 
         // The day New York falls back: 25 hours, 1 AM twice.
         context->now_ = utc(2025, 10, 31, 16);
