@@ -131,8 +131,9 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
         b->setFlat(true);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
-        bestColumn->addWidget(b);
+        // As wide as its text, at the start of the line: the palette follows the appearance, which
+        // a style sheet's would not.
+        bestColumn->addWidget(b, 0, Qt::AlignLeading);
         bestTimeButtons_.append(b);
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (day_ && i < day_->bestTimes().size()) {
