@@ -897,6 +897,34 @@ class SharedTimeRoad(Road):
             self.assertIn("7:30", lines[0])
 
 
+class WorkingDaysRoad(Road):
+    def test_hours_typed_and_a_working_saturday(self):
+        """From a planner row's menu, Working Hours…: the times typed as a person writes them
+        ("8am", "6:00 PM") and Saturday made a working day; the preferences file then holds
+        them with the city, the days beside the hours."""
+        with self.launch("working days", cities=[NEW_YORK, TOKYO], clockStyle="planner") as app:
+            tokyo = wait_until(
+                "Tokyo's planner row",
+                lambda: self.main(app).find(where=lambda e: plain(e.name).startswith("Tokyo, ")),
+                explain=lambda: self.main(app).outline(),
+            )
+            x, y, w, h = tokyo.extents()
+            self.desktop.click((x + 40, y + h // 2), button=3)
+            self.desktop.click(self.desktop.popup_menu("Working Hours\u2026"))
+            dialog = app.wait_for_window("dialog", "Working Hours")
+            for field, typed in (("Start", "8am"), ("End", "6:00 PM")):
+                self.desktop.click(wait_until(f"the {field} field", lambda: dialog.find(name=field)))
+                self.desktop.key("ctrl+a")
+                self.desktop.type(typed)
+            self.desktop.click(wait_until("Saturday", lambda: dialog.find(name="Saturday")))
+            self.desktop.click(dialog.find("push button", "Save"))
+            stored = wait_until(
+                "Tokyo's hours in the preferences file",
+                lambda: (app.profile.preferences().get("workingHours") or {}).get("Tokyo|Asia/Tokyo"),
+            )
+            self.assertEqual(stored, {"start": 8 * 60, "end": 18 * 60, "days": [2, 3, 4, 5, 6, 7]})
+
+
 class SearchRoad(Road):
     """The desktop's search, as GNOME Shell calls it over the session bus: the bus starts the
     real search provider beside the app's binary, and a chosen result opens in the app."""
