@@ -61,6 +61,9 @@ public:
     // different times never read alike; other minutes keep the whole time.
     static QString compactTime(const QString& time);
 
+    // From top to bottom, where the cells' times are: the current time's line leaves it out.
+    std::pair<qreal, qreal> timesBand() const { return textBand_; }
+
     // How many strips were drawn afresh (tests and benchmarks watch the cache).
     int stripDrawCount() const { return stripDraws_; }
 

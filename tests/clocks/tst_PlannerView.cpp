@@ -469,6 +469,46 @@ private Q_SLOTS:
         QCOMPARE(p.selectionBeyondTheDay(), std::pair(false, true));
     }
 
+    // The current time's line runs above and below the cells' times, not through their digits;
+    // a legend names the shades; the shared time stands out.
+    void marksReadClearly() {
+        start({u"New York"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        QTest::qWait(50);
+        PlannerRow* row = p.rows()[0];
+        const QImage image = row->grab().toImage();
+        const qreal x = PlannerRow::nowLineX(PlannerRow::stripRect(row->rect()), *p.day(), context->now_, 1);
+        const auto [top, bottom] = row->timesBand();
+        QVERIFY(bottom > top);
+        const auto red = [&](int y) {
+            const QColor c = image.pixelColor(int(x), y);
+            return c.red() > 180 && c.green() < 110 && c.blue() < 110;
+        };
+        QVERIFY(red(int(PlannerRow::stripRect(row->rect()).top()) + 2));
+        for (int y = int(top) + 1; y < int(bottom); ++y) QVERIFY2(!red(y), qPrintable(QString::number(y)));
+
+        QStringList legend;
+        for (QLabel* l : p.findChildren<QLabel*>())
+            if (l->isVisible() && l->pixmap().isNull() && l->mapTo(&p, QPoint()).y() > p.rowsArea().bottom())
+                legend << l->text();
+        legend.removeAll(QString());
+        QCOMPARE(legend,
+                 (QStringList{u"Working hours"_qs, u"Awake"_qs, u"Night"_qs, u"Everyone working"_qs}));
+
+        // The time everyone works (New York 09:00 to 12:00 beside London) has a solid bar above
+        // and below the rows, in the band's own colour.
+        start({u"New York"_qs, u"London"_qs});
+        QTest::qWait(50);
+        PlannerView& q = planner();
+        QCOMPARE(q.day()->sharedSeconds(), 3 * 3600);
+        const PlannerDay::Span shared = q.day()->shared().first();
+        const QImage whole = q.grab().toImage();
+        const int mid = int(PlannerRow::xOf(q.stripRect(), *q.day(), (shared.from + shared.to) / 2));
+        const QColor bar = PlannerView::everyoneWorkingColor(q.palette());
+        for (int y : {q.rowRect(0).top() - 6, q.rowRect(1).bottom() + 7})
+            QCOMPARE(whole.pixelColor(mid, y).name(), bar.name());
+    }
+
     void renders() {
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Delhi"_qs});
         screenshot(u"planner-light-4-default"_qs);
