@@ -897,6 +897,35 @@ class SharedTimeRoad(Road):
             self.assertIn("7:30", lines[0])
 
 
+class BestTimesRoad(Road):
+    def test_a_best_time_chosen(self):
+        """New York and Tokyo at nine to five never share an hour: the planner lists its best
+        times, each saying who is outside working hours, and a click on the first converts it
+        in New York."""
+        with self.launch("best times", cities=[NEW_YORK, TOKYO], clockStyle="planner") as app:
+            best = wait_until(
+                "three best times",
+                lambda: (
+                    b := self.main(app).find_all(
+                        "push button", where=lambda e: re.match(r"^\d{1,2}:\d{2}\D.*: ", plain(e.name))
+                    )
+                )
+                and len(b) == 3
+                and b,
+                explain=lambda: self.main(app).outline(),
+            )
+            first = plain(best[0].name)
+            self.assertRegex(first, r"(New York|Tokyo) \d{1,2}:\d{2} [AP]M, (before work|after work|day off|at night)")
+            hour, minute = re.match(r"^(\d{1,2}):(\d{2})", first).groups()
+            self.desktop.click(best[0])
+            wait_until(
+                f"the converter bar to read {hour}:{minute}",
+                lambda: (f := self.main(app).find("spin button", "Time")) and f" {hour}:{minute} " in plain(f.text or "") + " ",
+                timeout=5,
+                explain=lambda: describe(app.main_window()),
+            )
+
+
 class WorkingDaysRoad(Road):
     def test_hours_typed_and_a_working_saturday(self):
         """From a planner row's menu, Working Hours…: the times typed as a person writes them
