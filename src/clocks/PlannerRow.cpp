@@ -1,6 +1,7 @@
 #include "PlannerRow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -50,15 +51,25 @@ PlannerRow::PlannerRow(const CityClock& clock, QWidget* parent) : QWidget(parent
     updateTexts();
 }
 
+bool PlannerRow::mirrored() {
+    return QGuiApplication::isRightToLeft();
+}
+
 QRectF PlannerRow::stripRect(const QRect& row) {
     const int name = nameWidth(row.width());
-    return QRectF(row.left() + name, row.top(), std::max(0, row.width() - name - 12), row.height());
+    const int width = std::max(0, row.width() - name - 12);
+    // Right to left the names stand on the right and the day runs leftwards from them.
+    return QRectF(mirrored() ? row.left() + 12 : row.left() + name, row.top(), width, row.height());
 }
 
 qreal PlannerRow::xOf(const QRectF& strip, const PlannerDay& day, Instant t) {
     const double length = day.end() - day.start();
-    if (length <= 0) return strip.left();
-    return strip.left() + strip.width() * std::clamp((t - day.start()) / length, 0.0, 1.0);
+    const double fraction = length <= 0 ? 0 : std::clamp((t - day.start()) / length, 0.0, 1.0);
+    return mirrored() ? strip.right() - strip.width() * fraction : strip.left() + strip.width() * fraction;
+}
+
+QRectF PlannerRow::between(qreal x0, qreal x1, qreal top, qreal height) {
+    return QRectF(std::min(x0, x1), top, std::abs(x1 - x0), height);
 }
 
 qreal PlannerRow::nowLineX(const QRectF& strip, const PlannerDay& day, Instant t, qreal dpr) {
@@ -94,7 +105,7 @@ QRect PlannerRow::setClock(const CityClock& clock) {
     clock_ = clock;
     const QString when = when_;
     updateTexts();
-    if (!sameName) return QRect(0, 0, nameWidth(width()), height());
+    if (!sameName) return nameColumn();
     // A clock set again within its minute (the wall clock was set, a tick came early) shows
     // the same text: nothing to repaint.
     return when_ != when ? whenRect() : QRect();
@@ -106,8 +117,9 @@ QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
                                int margin) {
     if (before == after) return {};
     const auto columns = [&](Instant a, Instant b) {
-        const qreal x0 = xOf(strip, day, std::min(a, b)), x1 = xOf(strip, day, std::max(a, b));
-        return QRectF(x0, top, x1 - x0, bottom - top).toAlignedRect().adjusted(-margin, 0, margin, 0);
+        return between(xOf(strip, day, a), xOf(strip, day, b), top, bottom - top)
+            .toAlignedRect()
+            .adjusted(-margin, 0, margin, 0);
     };
     if (!before || !after) {
         const PlannerDay::Cell& span = before ? *before : *after;
@@ -209,8 +221,9 @@ void PlannerRow::drawStrip() {
     for (qsizetype i = 0; i < day_->cells().size(); ++i) {
         const PlannerDay::Cell& cell = day_->cells()[i];
         const PlannerDay::Reading& r = row.readings[i];
-        const qreal x0 = xOf(strip, *day_, cell.start), x1 = xOf(strip, *day_, cell.end);
-        const QRectF box(x0 + 0.5, top, std::max<qreal>(0, x1 - x0 - 1), bottom - top);
+        const QRectF span =
+            between(xOf(strip, *day_, cell.start), xOf(strip, *day_, cell.end), top, bottom - top);
+        const QRectF box(span.left() + 0.5, top, std::max<qreal>(0, span.width() - 1), bottom - top);
         const QColor fill = shadeColor(r.shade, dark);
         p.setPen(Qt::NoPen);
         p.setBrush(shadeColor(WorkingTime::Shade::night, dark));
@@ -227,7 +240,7 @@ void PlannerRow::drawStrip() {
                 if (span.to <= cell.start || span.from >= cell.end) continue;
                 const qreal a = xOf(strip, *day_, std::max(span.from, cell.start));
                 const qreal b = xOf(strip, *day_, std::min(span.to, cell.end));
-                p.drawRect(QRectF(a, top, b - a, bottom - top));
+                p.drawRect(between(a, b, top, bottom - top));
             }
         }
         p.restore();
@@ -268,8 +281,10 @@ void PlannerRow::drawStrip() {
         p.drawLine(QPointF(x, strip.top() + 1), QPointF(x, strip.bottom() - 1));
         if (!roomForSecondLine) continue;
         const QString date = *r.newDate;
-        const qreal w = smallMetrics.horizontalAdvance(date) + 6;
-        const QRectF label(x + 2, bottom - smallMetrics.height() - 1, std::min(w, strip.right() - x - 2),
+        // Over the cells that follow, which lie leftwards right to left.
+        const qreal room = mirrored() ? x - 2 - strip.left() : strip.right() - x - 2;
+        const qreal w = std::min(smallMetrics.horizontalAdvance(date) + 6, room);
+        const QRectF label(mirrored() ? x - 2 - w : x + 2, bottom - smallMetrics.height() - 1, w,
                            smallMetrics.height());
         if (label.width() < 12) continue;
         const QColor under = shadeColor(row.readings[i].shade, dark);
@@ -278,7 +293,7 @@ void PlannerRow::drawStrip() {
         p.drawRoundedRect(label, 2, 2);
         p.setPen(under.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30));
         p.setFont(smallFont);
-        p.drawText(label.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(label.adjusted(3, 0, -3, 0), Qt::AlignLeading | Qt::AlignVCenter,
                    smallMetrics.elidedText(date, Qt::ElideRight, label.width() - 3));
     }
 }
@@ -301,7 +316,7 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
     p.setClipping(false);
     // The name column is left alone when only the strip is exposed (the minute's line, a
     // drag step).
-    if (exposed.left() < nameWidth(width())) paintName(p);
+    if (exposed.intersects(nameColumn())) paintName(p);
 
     if (!day_) return;
     const QRectF strip = stripRect(rect());
@@ -312,7 +327,7 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
         fill.setAlphaF(0.28);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawRect(QRectF(x0, strip.top(), x1 - x0, strip.height()));
+        p.drawRect(between(x0, x1, strip.top(), strip.height()));
         p.setPen(QPen(TextStyles::orange(), 2));
         p.drawLine(QPointF(x0, strip.top()), QPointF(x0, strip.bottom()));
         p.drawLine(QPointF(x1, strip.top()), QPointF(x1, strip.bottom()));
@@ -330,8 +345,14 @@ QRect PlannerRow::whenRect() const {
     const int nameHeight =
         QFontMetrics(clock_.isReference ? TextStyles::headline() : TextStyles::body()).height();
     const int whenHeight = QFontMetrics(TextStyles::withMonospacedDigits(TextStyles::caption())).height();
-    return QRect(12, (height() - nameHeight - whenHeight) / 2 + nameHeight, nameWidth(width()) - 16,
+    const int w = nameWidth(width()) - 16;
+    return QRect(mirrored() ? width() - 12 - w : 12, (height() - nameHeight - whenHeight) / 2 + nameHeight, w,
                  whenHeight);
+}
+
+QRect PlannerRow::nameColumn() const {
+    const int w = nameWidth(width());
+    return QRect(mirrored() ? width() - w : 0, 0, w, height());
 }
 
 // The name, and the local time and date at the selected instant.
@@ -362,10 +383,14 @@ void PlannerRow::paintName(QPainter& p) {
     const int y = (height() - nameMetrics.height() - whenMetrics.height()) / 2;
     p.setFont(nameFont);
     p.setPen(clock_.isReference ? TextStyles::orange() : palette().color(QPalette::WindowText));
-    p.drawStaticText(12, y, nameLine_);
+    // From the name column's leading edge.
+    const auto x = [this](const QStaticText& line) {
+        return mirrored() ? width() - 12 - int(std::ceil(line.size().width())) : 12;
+    };
+    p.drawStaticText(x(nameLine_), y, nameLine_);
     p.setFont(whenFont);
     p.setPen(TextStyles::secondary(palette()));
-    p.drawStaticText(12, y + nameMetrics.height(), whenLine_);
+    p.drawStaticText(x(whenLine_), y + nameMetrics.height(), whenLine_);
 }
 
 }  // namespace horlune

@@ -44,6 +44,10 @@ public:
     QString cityId() const { return clock_.id(); }
     // The strip's extent in the row; the same in every row of a planner.
     static QRectF stripRect(const QRect& row);
+    // Whether the day runs right to left, as the application's language reads.
+    static bool mirrored();
+    // The rectangle from one x to the other, whichever is the smaller.
+    static QRectF between(qreal x0, qreal x1, qreal top, qreal height);
     static qreal xOf(const QRectF& strip, const PlannerDay& day, Instant t);
     // The current time's line sits on a device pixel, so it moves when a pixel's worth of the
     // day has passed rather than on every tick.
@@ -76,6 +80,8 @@ private:
     void paintName(QPainter& p);
     // The local time and date's line beside the name.
     QRect whenRect() const;
+    // Where the name and its time stand: the leading side.
+    QRect nameColumn() const;
     // The local time and date shown beside the name, and the row's spoken name: formatted
     // once per clock or day, not on every paint.
     void updateTexts();

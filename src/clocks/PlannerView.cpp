@@ -339,10 +339,14 @@ void PlannerView::resizeEvent(QResizeEvent* event) {
 
 void PlannerView::changeEvent(QEvent* event) {
     if (event) QWidget::changeEvent(event);
-    if (!event || event->type() == QEvent::PaletteChange) {
+    if (!event || event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange) {
         const QColor ink = palette().color(QPalette::ButtonText);
-        previous_->setIcon(Symbols::icon(QStringLiteral("chevron.left"), ink));
-        next_->setIcon(Symbols::icon(QStringLiteral("chevron.right"), ink));
+        // Pointing the way the day goes: backwards is rightwards right to left.
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        previous_->setIcon(
+            Symbols::icon(rtl ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), ink));
+        next_->setIcon(
+            Symbols::icon(rtl ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), ink));
         QPalette secondary = overlap_->palette();
         secondary.setColor(QPalette::WindowText, TextStyles::secondary(palette()));
         overlap_->setPalette(secondary);
@@ -488,7 +492,8 @@ void PlannerView::askWhereToSave() {
 
 QRect PlannerView::rowFocusRect(int row) const {
     const QRect r = rowRect(row);
-    return QRect(r.left() + 4, r.top(), PlannerRow::nameWidth(r.width()) - 8, r.height());
+    const int w = PlannerRow::nameWidth(r.width()) - 8;
+    return QRect(PlannerRow::mirrored() ? r.right() - 4 - w : r.left() + 4, r.top(), w, r.height());
 }
 
 void PlannerView::setFocusedRow(int row) {
@@ -537,7 +542,8 @@ bool PlannerView::handleKey(const QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right: {
-            const int step = event->key() == Qt::Key_Left ? -1 : 1;
+            // The way the arrow points on screen: right to left, Left is later.
+            const int step = (event->key() == Qt::Key_Left) != PlannerRow::mirrored() ? -1 : 1;
             if (shift)
                 Q_EMIT spanRequested(base(), std::clamp(length + step * kHour, kHour, kLongestSelection));
             else
@@ -594,7 +600,8 @@ int PlannerView::cellAtX(qreal x) const {
     if (!day_) return -1;
     const QRectF strip = stripRect();
     if (strip.width() <= 0) return -1;
-    const double fraction = std::clamp((x - strip.left()) / strip.width(), 0.0, 0.999999);
+    const double along = PlannerRow::mirrored() ? strip.right() - x : x - strip.left();
+    const double fraction = std::clamp(along / strip.width(), 0.0, 0.999999);
     return std::max(0, day_->cellAt(day_->start() + fraction * (day_->end() - day_->start())));
 }
 
@@ -611,7 +618,9 @@ void PlannerView::mousePressEvent(QMouseEvent* event) {
     PlannerRow* row = rowAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !row) return QWidget::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
-    if (event->position().x() < stripRect().left()) {
+    const QRectF strip = stripRect();
+    if (PlannerRow::mirrored() ? event->position().x() > strip.right()
+                               : event->position().x() < strip.left()) {
         Q_EMIT clockClicked(row->cityId());
         return;
     }
@@ -658,36 +667,39 @@ void PlannerView::paintEvent(QPaintEvent*) {
     band.setAlphaF(0.45);
     p.setPen(Qt::NoPen);
     for (const PlannerDay::Span& shared : day_->shared()) {
-        const qreal x0 = PlannerRow::xOf(strip, *day_, shared.from);
-        const qreal x1 = PlannerRow::xOf(strip, *day_, shared.to);
+        const QRectF span = PlannerRow::between(PlannerRow::xOf(strip, *day_, shared.from),
+                                                PlannerRow::xOf(strip, *day_, shared.to), top, bottom - top)
+                                .adjusted(-0.5, 0, 0.5, 0);
         p.setBrush(band);
-        p.drawRect(QRectF(x0 - 0.5, top, x1 - x0 + 1, bottom - top));
+        p.drawRect(span);
         p.setBrush(bar);
-        p.drawRect(QRectF(x0 - 0.5, top - 4, x1 - x0 + 1, 4));
-        p.drawRect(QRectF(x0 - 0.5, bottom, x1 - x0 + 1, 4));
+        p.drawRect(QRectF(span.left(), top - 4, span.width(), 4));
+        p.drawRect(QRectF(span.left(), bottom, span.width(), 4));
     }
     if (const auto s = selection()) {
         const qreal x0 = PlannerRow::xOf(strip, *day_, s->start), x1 = PlannerRow::xOf(strip, *day_, s->end);
         QColor fill = TextStyles::orange();
         fill.setAlphaF(0.28);
         p.setBrush(fill);
-        p.drawRect(QRectF(x0, top, x1 - x0, bottom - top));
+        const QRectF span = PlannerRow::between(x0, x1, top, bottom - top);
+        p.drawRect(span);
         // A selection that goes on past the day's end, or began before its start, says so at
-        // that edge.
+        // that edge, pointing the way the day runs.
         const auto [before, after] = selectionBeyondTheDay();
         p.setBrush(TextStyles::orange());
         const qreal mid = (top + bottom) / 2;
+        const qreal onward = x1 >= x0 ? 1 : -1;
         if (after)
-            p.drawPolygon(
-                QPolygonF{QPointF(x1 - 9, mid - 7), QPointF(x1 - 1, mid), QPointF(x1 - 9, mid + 7)});
+            p.drawPolygon(QPolygonF{QPointF(x1 - 9 * onward, mid - 7), QPointF(x1 - onward, mid),
+                                    QPointF(x1 - 9 * onward, mid + 7)});
         if (before)
-            p.drawPolygon(
-                QPolygonF{QPointF(x0 + 9, mid - 7), QPointF(x0 + 1, mid), QPointF(x0 + 9, mid + 7)});
+            p.drawPolygon(QPolygonF{QPointF(x0 + 9 * onward, mid - 7), QPointF(x0 + onward, mid),
+                                    QPointF(x0 + 9 * onward, mid + 7)});
         if (hasFocus()) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            p.drawRoundedRect(QRectF(x0 - 2, top - 2, x1 - x0 + 4, bottom - top + 4), 3, 3);
+            p.drawRoundedRect(span.adjusted(-2, -2, 2, 2), 3, 3);
         }
     } else if (hasFocus()) {
         p.setBrush(Qt::NoBrush);

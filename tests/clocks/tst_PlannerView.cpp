@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -507,6 +508,29 @@ private Q_SLOTS:
         const QColor bar = PlannerView::everyoneWorkingColor(q.palette());
         for (int y : {q.rowRect(0).top() - 6, q.rowRect(1).bottom() + 7})
             QCOMPARE(whole.pixelColor(mid, y).name(), bar.name());
+    }
+
+    // Right to left the planner is mirrored: names on the right, the day running leftwards
+    // from them; a click on an hour still selects that hour, and on a name picks that city.
+    void mirroredRightToLeft() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs});
+        PlannerView& p = planner();
+        const QRectF strip = p.stripRect();
+        const PlannerDay& day = *p.day();
+        QCOMPARE(PlannerRow::xOf(strip, day, day.start()), strip.right());
+        QCOMPARE(PlannerRow::xOf(strip, day, day.end()), strip.left());
+        QVERIFY(strip.left() < 20);  // the names are on the other side
+        QTest::mouseClick(&p, Qt::LeftButton, {}, cellPoint(10));
+        QCOMPARE(p.selection(), (PlannerDay::Cell{utc(2025, 6, 11, 14), utc(2025, 6, 11, 15)}));
+        press(Qt::Key_Left);  // the way the arrow points: the next hour lies leftwards
+        QCOMPARE(conversion().displayedInstant(), utc(2025, 6, 11, 15));
+        press(Qt::Key_Left, Qt::ShiftModifier);  // and grows leftwards
+        QCOMPARE(conversion().selectionLength(), 2 * 3600.0);
+        QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(p.width() - 30, p.rowRect(2).center().y()));
+        QCOMPARE(conversion().referenceCity()->name, u"Tokyo"_qs);
+        screenshot(u"planner-light-rtl"_qs);
     }
 
     void renders() {
