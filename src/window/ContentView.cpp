@@ -301,12 +301,16 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
                         [this, c] { store_.rename(c, QString()); });
     menu->addAction(tr("Working Hours\u2026"), this, [this, c] { editWorkingHours(c); });
     menu->addSeparator();
-    QAction* back =
-        menu->addAction(grid ? tr("Move Left") : tr("Move Up"), this, [this, c] { store_.shift(c, -1); });
-    QAction* forward =
-        menu->addAction(grid ? tr("Move Right") : tr("Move Down"), this, [this, c] { store_.shift(c, +1); });
-    back->setEnabled(cities.first().id() != c.id());
-    forward->setEnabled(cities.last().id() != c.id());
+    // Named by where the card goes on screen: a grid mirrored right to left runs leftwards.
+    const int left = grid && isRightToLeft() ? +1 : -1;
+    QAction* back = menu->addAction(grid ? tr("Move Left") : tr("Move Up"), this,
+                                    [this, c, left] { store_.shift(c, left); });
+    QAction* forward = menu->addAction(grid ? tr("Move Right") : tr("Move Down"), this,
+                                       [this, c, left] { store_.shift(c, -left); });
+    const QString& firstId = cities.first().id();
+    const QString& lastId = cities.last().id();
+    back->setEnabled((left < 0 ? firstId : lastId) != c.id());
+    forward->setEnabled((left < 0 ? lastId : firstId) != c.id());
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("Remove %1").arg(menuLiteral(c.displayName())), this,
                                       [this, c] { store_.remove(c); });

@@ -278,6 +278,18 @@ private Q_SLOTS:
 
         findAction(first.get(), u"Move Right"_qs)->trigger();
         QCOMPARE(app->store().cities()[1].name, u"New York"_qs);
+        {
+            // Mirrored right to left the first card is the rightmost: Move Left takes it on to
+            // the next place, which lies leftwards; Move Right is off.
+            content().setLayoutDirection(Qt::RightToLeft);
+            std::unique_ptr<QMenu> mirrored(content().buildContextMenu(builtIn(u"London"_qs).id()));
+            QVERIFY(!findAction(mirrored.get(), u"Move Right"_qs)->isEnabled());
+            findAction(mirrored.get(), u"Move Left"_qs)->trigger();
+            QCOMPARE(app->store().cities()[1].name, u"London"_qs);
+            content().setLayoutDirection(Qt::LeftToRight);
+            app->store().shift(builtIn(u"London"_qs), -1);
+            QCOMPARE(app->store().cities()[1].name, u"New York"_qs);
+        }
         findAction(last.get(), u"Use Original Name (Tokyo)"_qs)->trigger();
         QVERIFY(!app->store().cities()[2].customName);
         findAction(last.get(), u"Convert Time from HQ"_qs)->trigger();
