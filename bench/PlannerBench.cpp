@@ -45,16 +45,20 @@ TimeZone reference() {
     return *TimeZoneDatabase::shared().zone(QStringLiteral("Europe/London"));
 }
 
-void BM_PlannerStripsEightCities(benchmark::State& state) {
-    const QList<PlannerDay::City> cities = eightCities();
-    const TimeZone zone = reference();
+// A different day each time: nothing of the previous build is reused.
+void buildDays(benchmark::State& state, const TimeZone& zone, const QList<PlannerDay::City>& cities) {
     int day = 0;
     for (auto _ : state) {
-        // A different day each time: nothing of the previous build is reused.
         PlannerDay d =
             PlannerDay::build(zone, kThursday + (day++ % 300) * 86400.0, cities, QStringLiteral("en_US"));
         benchmark::DoNotOptimize(d);
     }
+}
+
+void BM_PlannerStripsEightCities(benchmark::State& state) {
+    const QList<PlannerDay::City> cities = eightCities();
+    const TimeZone zone = reference();
+    buildDays(state, zone, cities);
 }
 BENCHMARK(BM_PlannerStripsEightCities)->Unit(benchmark::kMicrosecond);
 
@@ -66,12 +70,7 @@ void BM_PlannerStripsPartialShared(benchmark::State& state) {
                            "Asia/Dubai", "Europe/Moscow", "Asia/Colombo"})
         cities << planned(id);
     const TimeZone zone = *TimeZoneDatabase::shared().zone(QStringLiteral("Australia/Adelaide"));
-    int day = 0;
-    for (auto _ : state) {
-        PlannerDay d =
-            PlannerDay::build(zone, kThursday + (day++ % 300) * 86400.0, cities, QStringLiteral("en_US"));
-        benchmark::DoNotOptimize(d);
-    }
+    buildDays(state, zone, cities);
 }
 BENCHMARK(BM_PlannerStripsPartialShared)->Unit(benchmark::kMicrosecond);
 
@@ -81,12 +80,7 @@ void BM_PlannerStripsEightCitiesSharing(benchmark::State& state) {
     QList<PlannerDay::City> cities = eightCities();
     cities.last() = planned("Europe/Helsinki");
     const TimeZone zone = reference();
-    int day = 0;
-    for (auto _ : state) {
-        PlannerDay d =
-            PlannerDay::build(zone, kThursday + (day++ % 300) * 86400.0, cities, QStringLiteral("en_US"));
-        benchmark::DoNotOptimize(d);
-    }
+    buildDays(state, zone, cities);
 }
 BENCHMARK(BM_PlannerStripsEightCitiesSharing)->Unit(benchmark::kMicrosecond);
 

@@ -61,7 +61,7 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     scrollBar_->hide();
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this] {
-        layoutRows();
+        placeRows();
         update();
     });
     auto* legend = new QHBoxLayout(legend_);
@@ -210,6 +210,8 @@ void PlannerView::setState(const State& state) {
     }
     // A minute's tick in live mode leaves the header as it is.
     if (dayChanged || !sameReference || !sameSelection) refreshTexts();
+    // The best times read in the reference zone and change with the day alone, not the selection.
+    if (dayChanged || !sameReference) refreshBestTimes();
     const std::optional<Instant> nowBefore = drawnNow_;
     drawnNow_ = now;
     if (dayChanged) return update(bandArea());
@@ -292,27 +294,31 @@ void PlannerView::layoutRows() {
     legend_->setGeometry(8, height() - legendHeight - 4, width() - 16, legendHeight);
     // Rows that do not fit scroll: their height stays readable.
     const int n = int(rows_.size());
-    scrollBar_->hide();
-    QRect area = rowsArea();
-    const int fitting = n ? (area.height() - (n - 1) * kRowGap) / n : kMinRowHeight;
+    const int top = header_->geometry().bottom() + 6;
+    const int room = std::max(0, legend_->geometry().top() - 8 - top);
+    const int fitting = n ? (room - (n - 1) * kRowGap) / n : kMinRowHeight;
     const int h = std::clamp(fitting, kMinRowHeight, kMaxRowHeight);
     const int content = n * h + std::max(0, n - 1) * kRowGap;
-    if (content > area.height()) {
+    const bool scrolls = content > room;
+    {
+        const QSignalBlocker quiet(scrollBar_);
         const int w = scrollBar_->sizeHint().width();
-        scrollBar_->setGeometry(width() - w, area.top(), w, area.height());
-        scrollBar_->show();
-        area = rowsArea();
-        const QSignalBlocker quiet(scrollBar_);
-        scrollBar_->setRange(0, content - area.height());
-        scrollBar_->setPageStep(area.height());
+        scrollBar_->setGeometry(width() - w, top, w, room);
+        scrollBar_->setRange(0, scrolls ? content - room : 0);
+        scrollBar_->setPageStep(room);
         scrollBar_->setSingleStep(h + kRowGap);
-    } else {
-        const QSignalBlocker quiet(scrollBar_);
-        scrollBar_->setRange(0, 0);
     }
-    rowsViewport_->setGeometry(area);
+    // Shown or hidden only when that changes: hiding it under a drag would end the drag.
+    if (scrollBar_->isHidden() == scrolls) scrollBar_->setVisible(scrolls);
+    rowsViewport_->setGeometry(rowsArea());
+    for (int i = 0; i < n; ++i) rows_[i]->resize(rowsViewport_->width(), h);
+    placeRows();
+}
+
+void PlannerView::placeRows() {
     const int offset = scrollBar_->value();
-    for (int i = 0; i < n; ++i) rows_[i]->setGeometry(0, i * (h + kRowGap) - offset, area.width(), h);
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        rows_[i]->move(0, int(i) * (rows_[i]->height() + kRowGap) - offset);
 }
 
 void PlannerView::wheelEvent(QWheelEvent* event) {
@@ -332,8 +338,7 @@ void PlannerView::scrollToRow(int row) {
 
 void PlannerView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The best times are cut to the new width.
-    if (day_) refreshBestTimes();
+    fitBestTimes();
     layoutRows();
 }
 
@@ -388,7 +393,6 @@ void PlannerView::refreshTexts() {
         //: %1 is a length of time in words, as "1 hour, 30 minutes"
         overlap = tr("%1 when everyone is working").arg(DurationFormatter::hoursAndMinutes(locale, minutes));
     if (overlap_->text() != overlap) overlap_->setText(overlap);
-    refreshBestTimes();
 
     QString described = tr("No time selected");
     if (const auto s = selection()) {
@@ -443,15 +447,22 @@ void PlannerView::refreshBestTimes() {
             outside.join(QStringLiteral(" · ")));
         b->setAccessibleName(text);
         b->setToolTip(text);
-        b->setProperty("fullText", text);
-        b->setText(b->fontMetrics().elidedText(text, Qt::ElideRight, std::max(40, width() - 40)));
         b->show();
     }
+    fitBestTimes();
     const bool shown = !best.isEmpty() && !noOverlapAhead_;
     if (bestTimes_->isHidden() == shown) {
         bestTimes_->setVisible(shown);
         layoutRows();
     }
+}
+
+void PlannerView::fitBestTimes() {
+    // Cut to the width; the whole text is the button's name and tooltip.
+    for (QPushButton* b : bestTimeButtons_)
+        if (!b->isHidden())
+            b->setText(
+                b->fontMetrics().elidedText(b->accessibleName(), Qt::ElideRight, std::max(40, width() - 40)));
 }
 
 std::optional<SharedSlot> PlannerView::selectedSlot() const {
@@ -527,6 +538,7 @@ void PlannerView::showNextOverlap() {
     }
     noOverlapAhead_ = true;
     refreshTexts();
+    refreshBestTimes();
 }
 
 bool PlannerView::handleKey(const QKeyEvent* event) {

@@ -114,7 +114,10 @@ private:
     Instant base() const;
     TimeZone referenceZone() const;
     void requestCells(int from, int to);
+    // The day's best times put in words, then cut to the width.
     void refreshBestTimes();
+    void fitBestTimes();
+    void placeRows();
     void setFocusedRow(int row);
     void scrollToRow(int row);
     QRect rowFocusRect(int row) const;

@@ -183,16 +183,17 @@ void PlannerDay::findBestTimes(const QList<WorkingTime>& times) {
             if (covered(awake[r], s, s + kSlot) >= kSlot) ++c.time.awake;
             Absence a{int(r), s, Outside::night};
             const Instant middle = s + kSlot / 2;
-            const DateComponents local = GregorianCalendar::shared(times[r].zone()).components(middle);
             if (working > 0)
                 a.why = contains(rows_[r].working, s) ? Outside::afterWork : Outside::beforeWork;
             else if (!times[r].isWorkingDay(middle))
                 a.why = Outside::dayOff;
             else if (!contains(awake[r], middle))
                 a.why = Outside::night;
-            else
+            else {
+                const DateComponents local = GregorianCalendar::shared(times[r].zone()).components(middle);
                 a.why = local.hour * 60 + local.minute < times[r].hours().start ? Outside::beforeWork
                                                                                 : Outside::afterWork;
+            }
             c.time.outside.append(a);
         }
         candidates.append(std::move(c));

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -454,6 +455,29 @@ private Q_SLOTS:
         for (int i = 0; i < 8; ++i) press(Qt::Key_Down);
         QCOMPARE(p.focusedRow(), 7);
         QVERIFY(area.contains(p.rowRect(7)));
+        // Its handle dragged through the window system follows the pointer all the way.
+        QScrollBar* bar = p.scrollBar();
+        bar->setValue(0);
+        QStyleOptionSlider handle;
+        handle.initFrom(bar);
+        handle.orientation = Qt::Vertical;
+        handle.minimum = bar->minimum();
+        handle.maximum = bar->maximum();
+        handle.sliderPosition = handle.sliderValue = bar->value();
+        handle.pageStep = bar->pageStep();
+        handle.singleStep = bar->singleStep();
+        handle.subControls = QStyle::SC_All;
+        const QPoint grip =
+            bar->style()
+                ->subControlRect(QStyle::CC_ScrollBar, &handle, QStyle::SC_ScrollBarSlider, bar)
+                .center();
+        QWindow* window = app->mainWindow().windowHandle();
+        const auto inWindow = [&](const QPoint& at) { return bar->mapTo(&app->mainWindow(), at); };
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(grip));
+        for (int dy = 4; dy <= 200; dy += 4) QTest::mouseMove(window, inWindow(grip + QPoint(0, dy)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(grip + QPoint(0, 200)));
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->isVisible());
         screenshot(u"planner-light-8-smallest"_qs);
 
         for (const auto& [time, shown] : {std::pair{u"10:00"_qs, u"10"_qs},
