@@ -12,6 +12,7 @@
 #include "calendar/AddToCalendarView.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "clocks/AnalogClockView.h"
+#include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "model/ClockStyle.h"
 #include "model/InterfacePreferences.h"
@@ -280,6 +281,13 @@ private Q_SLOTS:
         app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), 560);
         QTRY_COMPARE(app->mainWindow().width(), MainWindow::kMinimumContentSize.width());
         QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"planner-narrow"_qs));
+        app->mainWindow().resize(
+            app->mainWindow().minimumSizeHint().expandedTo(app->mainWindow().minimumSize()));
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"planner-smallest"_qs));
+        auto* hours = WorkingHoursDialog::open(app->store(), test::builtIn(u"Tokyo"_qs), &app->mainWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(hours));
+        QVERIFY(test::saveScreenshot(hours, prefix + u"working-hours"_qs));
+        hours->close();
         app->preferences().setClockStyle(ClockStyle::analog);
 
         content().addToCalendar();
