@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,6 +28,7 @@
 #include "platform/SystemContext.h"
 #include "time/ClockTexts.h"
 #include "time/WallClockResolution.h"
+#include "ui/LocaleDateTimeEdit.h"
 #include "ui/PlainTextField.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
@@ -154,12 +154,10 @@ QWidget* AddToCalendarView::buildForm() {
     timeZone_ = new QComboBox;
     timeZone_->setToolTip(tr("The city whose local time the start and end are shown in"));
     timesSection_->addRow(tr("Time zone"), timeZone_);
-    const QLocale qlocale(locale());
-    for (QDateTimeEdit** picker : {&starts_, &ends_}) {
-        *picker = new QDateTimeEdit;
+    for (LocaleDateTimeEdit** picker : {&starts_, &ends_}) {
+        *picker = new LocaleDateTimeEdit;
         (*picker)->setTimeSpec(Qt::UTC);  // wall-clock values: the reading at offset 0
         (*picker)->setCalendarPopup(true);
-        (*picker)->setLocale(qlocale);
     }
     timesSection_->addRow(tr("Starts"), starts_);
     timesSection_->addRow(tr("Ends"), ends_);
@@ -489,13 +487,10 @@ void AddToCalendarView::refreshTimeZonePicker() {
 }
 
 void AddToCalendarView::refreshDates() {
-    const QLocale qlocale(locale());
-    const QString date = qlocale.dateFormat(QLocale::ShortFormat);
-    const QString format = draft_.isAllDay ? date : date + u' ' + ClockTexts::timeEditFormat(locale());
     const TimeZone zone = draft_.city.timeZone();
     const bool wasUpdating = std::exchange(updating_, true);
     for (auto [picker, instant] : {std::pair{starts_, draft_.start}, std::pair{ends_, draft_.end}}) {
-        if (picker->displayFormat() != format) picker->setDisplayFormat(format);
+        picker->setLocaleFormat(locale(), !draft_.isAllDay);
         const QDateTime shown = dateTimeOf(WallClockResolution::wallClock(instant, zone).first);
         if (picker->dateTime() != shown) picker->setDateTime(shown);
     }

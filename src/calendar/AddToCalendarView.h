@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
 class QFormLayout;
 class QGridLayout;
 class QLabel;
@@ -23,6 +22,7 @@ class QWidget;
 namespace horlune {
 
 class CalendarService;
+class LocaleDateTimeEdit;
 
 // The sheet in which a draft is completed and added to a calendar: the event's times in a
 // chosen city's local time, a preview of them in every city, calendar access, and after
@@ -65,8 +65,8 @@ public:
     QLineEdit* locationField() const { return location_; }
     QCheckBox* allDaySwitch() const { return allDay_; }
     QComboBox* timeZonePicker() const { return timeZone_; }
-    QDateTimeEdit* startsPicker() const { return starts_; }
-    QDateTimeEdit* endsPicker() const { return ends_; }
+    LocaleDateTimeEdit* startsPicker() const { return starts_; }
+    LocaleDateTimeEdit* endsPicker() const { return ends_; }
     QWidget* invalidMessage() const { return invalid_; }
     QWidget* worldTimesPreview() const { return preview_; }
     QGridLayout* worldTimesGrid() const { return previewGrid_; }
@@ -136,8 +136,8 @@ private:
     QLineEdit* location_;
     QCheckBox* allDay_;
     QComboBox* timeZone_;
-    QDateTimeEdit* starts_;
-    QDateTimeEdit* ends_;
+    LocaleDateTimeEdit* starts_;
+    LocaleDateTimeEdit* ends_;
     QWidget* invalid_;
     QWidget* preview_;
     QGridLayout* previewGrid_;

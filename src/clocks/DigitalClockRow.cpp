@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "platform/ListFormatter.h"
 #include "platform/SystemContext.h"
 #include "time/ClockTexts.h"
 #include "ui/TextStyles.h"
@@ -116,7 +117,7 @@ void DigitalClockRow::updateTexts() {
     dayPeriod_->setVisible(time.dayPeriod.has_value());
 
     const QString timeText = time.dayPeriod ? time.time + QLatin1Char(' ') + *time.dayPeriod : time.time;
-    const QString spoken = QStringList{name, timeText, date, relation}.join(QStringLiteral(", "));
+    const QString spoken = ListFormatter::units(locale, {name, timeText, date, relation});
     if (accessibleName() != spoken) setAccessibleName(spoken);
 }
 

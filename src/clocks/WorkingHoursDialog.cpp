@@ -81,7 +81,12 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
     form->addRow(tr("Working days:"), week);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* defaults = buttons->addButton(tr("Use 9 to 5"), QDialogButtonBox::ResetRole);
+    const WorkingHours usual;
+    const QString skeleton = usual.start % 60 || usual.end % 60 ? QStringLiteral("jm") : QStringLiteral("j");
+    const QString usualText = DateFormatter::rangeText(locale, TimeZoneDatabase::fixedOffsetZone(0), skeleton,
+                                                       usual.start * 60, usual.end * 60);
+    QPushButton* defaults = buttons->addButton(
+        tr("&Use %1", "the usual working hours, as 9 AM – 5 PM").arg(usualText), QDialogButtonBox::ResetRole);
     save_ = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     save_->setDefault(true);

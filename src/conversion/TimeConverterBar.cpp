@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
 #include "time/ClockTexts.h"
+#include "ui/LocaleDateTimeEdit.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 #include "ui/WheelNeedsFocus.h"
@@ -34,13 +34,6 @@ QDateTime editorValue(Instant wallClock) {
 
 Instant wallClockOf(const QDateTime& value) {
     return fromUnixSeconds(double(value.toMSecsSinceEpoch()) / 1000.0);
-}
-
-QString editorFormat(const QString& localeName) {
-    QString date = QLocale(localeName).dateFormat(QLocale::ShortFormat);
-    // A two-digit year cannot be typed into unambiguously.
-    if (!date.contains(QStringLiteral("yyyy"))) date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return date + QLatin1Char(' ') + ClockTexts::timeEditFormat(localeName);
 }
 
 QColor blended(const QColor& a, const QColor& b, double t) {
@@ -65,7 +58,7 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
       liveText_(new QLabel(tr("Showing the current time"), this)),
       convertingSymbol_(new QLabel(this)),
       converter_(new QWidget(this)),
-      dateTime_(new QDateTimeEdit(converter_)),
+      dateTime_(new LocaleDateTimeEdit(converter_)),
       in_(new QLabel(tr("in"), converter_)),
       city_(new QComboBox(converter_)),
       earlier_(new QToolButton(converter_)),
@@ -177,12 +170,7 @@ void TimeConverterBar::refreshEditor() {
     const QString localeName = SystemContext::current().localeName();
     if (localeName != localeName_) {
         localeName_ = localeName;
-        const QLocale locale(localeName);
-        dateTime_->setLocale(locale);
-        dateTime_->setDisplayFormat(editorFormat(localeName));
-        // The editor measures its text once and keeps that width through a new format (one
-        // with a day period was cut off); setting the range again has it measure anew.
-        dateTime_->setDateTimeRange(dateTime_->minimumDateTime(), dateTime_->maximumDateTime());
+        dateTime_->setLocaleFormat(localeName);
     }
     // Setting an equal value would still disturb a field the user is typing into.
     const QDateTime value = editorValue(state_.enteredWallClock());

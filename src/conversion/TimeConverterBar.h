@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QDateTime;
-class QDateTimeEdit;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
@@ -17,6 +16,7 @@ namespace horlune {
 
 class ClockStore;
 class ConversionState;
+class LocaleDateTimeEdit;
 
 // The strip under the clocks. Live, it says the clocks show the current time; converting,
 // it edits the entered time, the city it is read in and hour steps, and explains a time
@@ -59,7 +59,7 @@ private:
     QLabel* liveText_;
     QLabel* convertingSymbol_;
     QWidget* converter_;
-    QDateTimeEdit* dateTime_;
+    LocaleDateTimeEdit* dateTime_;
     QLabel* in_;
     QComboBox* city_;
     QToolButton* earlier_;

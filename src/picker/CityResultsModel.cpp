@@ -1,5 +1,7 @@
 #include "CityResultsModel.h"
 
+#include "platform/ListFormatter.h"
+#include "platform/SystemContext.h"
 #include "ui/MinuteClock.h"
 
 namespace horlune {
@@ -45,7 +47,8 @@ QVariant CityResultsModel::data(const QModelIndex& index, int role) const {
             return r.kind == Kind::city ? r.label.name : r.title;
         case Qt::AccessibleTextRole:
             return r.kind == Kind::city && !r.label.detail.isEmpty()
-                       ? r.label.name + u", "_qs + r.label.detail
+                       ? ListFormatter::units(SystemContext::current().localeName(),
+                                              {r.label.name, r.label.detail})
                    : r.kind == Kind::city ? r.label.name
                                           : r.title;
         case kindRole:

@@ -12,6 +12,8 @@
 #include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "picker/CityPickerView.h"
+#include "platform/NumberFormatter.h"
+#include "platform/SystemContext.h"
 #include "ui/MinuteClock.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
@@ -154,7 +156,8 @@ void CitiesSettingsView::refresh() {
     remove_->setEnabled(selection().has_value());
     hours_->setEnabled(selection().has_value());
     //: %1 the cities shown, %Ln the most there can be
-    count_->setText(tr("%1 of %Ln cities", nullptr, ClockStore::kMaxCities).arg(QLocale().toString(n)));
+    count_->setText(tr("%1 of %Ln cities", nullptr, ClockStore::kMaxCities)
+                        .arg(NumberFormatter::integer(SystemContext::current().localeName(), n)));
 }
 
 CityPickerView* CitiesSettingsView::cityPicker() const {

@@ -5,6 +5,8 @@
 #include <QMimeData>
 
 #include "model/ClockStore.h"
+#include "platform/ListFormatter.h"
+#include "platform/SystemContext.h"
 #include "ui/MinuteClock.h"
 
 namespace horlune {
@@ -63,7 +65,7 @@ QVariant CityListModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return c.displayName();
         case Qt::AccessibleTextRole:
-            return c.displayName() + u", "_qs + caption(c);
+            return ListFormatter::units(SystemContext::current().localeName(), {c.displayName(), caption(c)});
         case captionRole:
             return caption(c);
         case timeRole:

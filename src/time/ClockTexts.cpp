@@ -5,6 +5,8 @@
 
 #include "platform/DateFormatter.h"
 #include "platform/GregorianCalendar.h"
+#include "platform/NumberFormatter.h"
+#include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 
 namespace horlune {
@@ -96,9 +98,16 @@ QString ClockTexts::offsetText(Instant t, const TimeZone& zone, const TimeZone& 
     const int d = zone.secondsFromUTC(t) - referenceZone.secondsFromUTC(t);
     const int m = std::abs(d);
     const int h = m / 3600, r = m % 3600;
-    const QString number = r >= 60 ? QString::asprintf("%d:%02d", h, r / 60) : QString::number(h);
-    return QCoreApplication::translate("ClockTexts", "%1HRS", "an offset in hours, as +9 or -5:30")
-        .arg((d >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + number);
+    // In the digits of the language the words are in.
+    const QString locale = SystemContext::current().localeName();
+    const QString hours = NumberFormatter::signedInteger(locale, d < 0 ? -h : h, d < 0);
+    if (r < 60)
+        return QCoreApplication::translate("ClockTexts", "%1HRS", "an offset in whole hours, as +9 or -5")
+            .arg(hours);
+    return QCoreApplication::translate("ClockTexts", "%1:%2HRS",
+                                       "an offset in hours and minutes, as -5:30: %1 the signed hours, "
+                                       "%2 the minutes")
+        .arg(hours, NumberFormatter::integer(locale, r / 60, 2));
 }
 
 QString ClockTexts::dayOffsetText(Instant t, const TimeZone& zone, const TimeZone& referenceZone,
@@ -122,8 +131,8 @@ QString ClockTexts::dayOffsetText(Instant t, const TimeZone& zone, const TimeZon
                       : QCoreApplication::translate("ClockTexts", "Tomorrow");
             break;
         default:
-            day = n > 0 ? QCoreApplication::translate("ClockTexts", "+%n days", "days ahead", n)
-                        : QCoreApplication::translate("ClockTexts", "-%n days", "days behind", -n);
+            day = n > 0 ? QCoreApplication::translate("ClockTexts", "+%Ln days", "days ahead", n)
+                        : QCoreApplication::translate("ClockTexts", "-%Ln days", "days behind", -n);
     }
     //: a day and an offset, as "Tomorrow, +9HRS"
     return QCoreApplication::translate("ClockTexts", "%1, %2").arg(day, offsetText(t, zone, referenceZone));

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 
 #include "platform/DateFormatter.h"
+#include "platform/ListFormatter.h"
+#include "platform/NumberFormatter.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "time/ClockTexts.h"
@@ -54,8 +56,7 @@ QString HistoryRow::otherCitiesText(const CheckedTime& entry, const QList<City>&
         if (time.dayPeriod) part += QLatin1Char(' ') + *time.dayPeriod;
         const int days = ClockTexts::calendarDayDifference(entry.date, zone, entryZone);
         if (days != 0)
-            part += QStringLiteral(" (") + (days > 0 ? QStringLiteral("+") : QString()) +
-                    QString::number(days) + QLatin1Char(')');
+            part += QStringLiteral(" (") + NumberFormatter::signedInteger(locale, days) + QLatin1Char(')');
         parts.append(part);
     }
     return parts.join(QStringLiteral(" \u00B7 "));
@@ -93,7 +94,7 @@ void HistoryRow::updateAccessibleName() {
     QStringList texts{dayPeriod_ ? time_ + QLatin1Char(' ') + *dayPeriod_ : time_, city_, date_};
     if (!otherCities_.isEmpty()) texts.append(otherCities_);
     texts.append(checkedAt_);
-    const QString name = texts.join(QStringLiteral(", "));
+    const QString name = ListFormatter::units(SystemContext::current().localeName(), texts);
     if (accessibleName() != name) setAccessibleName(name);
 }
 
@@ -193,38 +194,43 @@ void HistoryRow::paintEvent(QPaintEvent*) {
     const int right = width() - kSideMargin;
     const QColor emphasis = emphasisColor();
     const QColor secondary = TextStyles::secondary(palette());
+    // Laid out left to right, then mirrored whole right to left: the time leads from the right.
+    const bool mirrored = isRightToLeft();
+    const auto draw = [&](int x, int baseline, const QString& text) {
+        const int w = p.fontMetrics().horizontalAdvance(text);
+        p.drawText(QPoint(mirrored ? width() - x - w : x, baseline), text);
+        return w;
+    };
 
     // The first line sits on one baseline.
     int y = kVerticalMargin;
     const int baseline = y + firstLineAscent();
     p.setPen(emphasis);
     p.setFont(timeFont());
-    p.drawText(QPoint(left, baseline), time_);
-    int x = left + QFontMetrics(timeFont()).horizontalAdvance(time_);
+    int x = left + draw(left, baseline, time_);
     if (dayPeriod_) {
         x += kItemSpacing;
         p.setFont(dayPeriodFont());
-        p.drawText(QPoint(x, baseline), *dayPeriod_);
-        x += QFontMetrics(dayPeriodFont()).horizontalAdvance(*dayPeriod_);
+        x += draw(x, baseline, *dayPeriod_);
     }
     const QFontMetrics cityMetrics(cityFont());
     const int cityRoom = right - (x + kItemSpacing + kMinimumGap + kItemSpacing);
     const QString city = cityRoom > 0 ? cityMetrics.elidedText(city_, Qt::ElideRight, cityRoom) : QString();
     p.setFont(cityFont());
-    p.drawText(QPoint(right - cityMetrics.horizontalAdvance(city), baseline), city);
+    draw(right - cityMetrics.horizontalAdvance(city), baseline, city);
     y += firstLineHeight() + kLineSpacing;
 
     const QFontMetrics caption(TextStyles::caption());
     p.setFont(TextStyles::caption());
     p.setPen(secondary);
-    p.drawText(QPoint(left, y + caption.ascent()), date_);
+    draw(left, y + caption.ascent(), date_);
     y += caption.height();
 
     const auto others = otherCitiesLines(right - left);
     if (!others.isEmpty()) {
         y += kLineSpacing;
         for (const QString& line : others) {
-            p.drawText(QPoint(left, y + caption.ascent()), line);
+            draw(left, y + caption.ascent(), line);
             y += caption.lineSpacing();
         }
         y += caption.height() - caption.lineSpacing();
@@ -233,7 +239,7 @@ void HistoryRow::paintEvent(QPaintEvent*) {
     y += kLineSpacing;
     p.setFont(TextStyles::caption2());
     p.setPen(TextStyles::tertiary(palette()));
-    p.drawText(QPoint(left, y + QFontMetrics(TextStyles::caption2()).ascent()), checkedAt_);
+    draw(left, y + QFontMetrics(TextStyles::caption2()).ascent(), checkedAt_);
 }
 
 void HistoryRow::changeEvent(QEvent* event) {

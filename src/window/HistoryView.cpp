@@ -17,6 +17,7 @@
 #include "HistoryRow.h"
 #include "model/ClockStore.h"
 #include "model/PlaceNames.h"
+#include "platform/NumberFormatter.h"
 #include "platform/SystemContext.h"
 #include "time/SharedSlot.h"
 #include "time/TickSource.h"
@@ -199,7 +200,8 @@ void HistoryView::redraw(Instant now) {
     }
     const QString count =
         tr("%1 of %2")
-            .arg(QLocale().toString(store_.history().size()), QLocale().toString(ClockStore::kMaxHistory));
+            .arg(NumberFormatter::integer(SystemContext::current().localeName(), store_.history().size()),
+                 NumberFormatter::integer(SystemContext::current().localeName(), ClockStore::kMaxHistory));
     if (count_->text() != count) count_->setText(count);
     // The placeholder never changes with the time.
     ticks_->setNeed(empty ? TickSource::Resolution::none : TickSource::Resolution::minute);

@@ -20,6 +20,7 @@
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
+#include "ui/LocaleDateTimeEdit.h"
 
 using namespace horlune;
 
