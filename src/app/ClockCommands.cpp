@@ -6,9 +6,9 @@ namespace horlune {
 
 ClockCommands::ClockCommands(QObject* parent)
     : QObject(parent),
-      convert_(new QAction(tr("Convert a Time\u2026"), this)),
-      showNow_(new QAction(tr("Show Current Time"), this)),
-      calendar_(new QAction(tr("Add to Calendar\u2026"), this)),
+      convert_(new QAction(tr("&Convert a Time\u2026"), this)),
+      showNow_(new QAction(tr("&Show Current Time"), this)),
+      calendar_(new QAction(tr("&Add to Calendar\u2026"), this)),
       pane_(new QAction(this)) {
     convert_->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     showNow_->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -44,8 +44,7 @@ void ClockCommands::refresh() {
     showNow_->setEnabled(present && actions_->isConverting);
     calendar_->setEnabled(present && actions_->hasCities);
     pane_->setEnabled(present);
-    pane_->setText(!present || actions_->isPaneShown ? tr("Hide Conversion Pane")
-                                                     : tr("Show Conversion Pane"));
+    pane_->setText(!present || actions_->isPaneShown ? tr("Hide &Recent") : tr("Show &Recent"));
 }
 
 }  // namespace horlune

@@ -42,7 +42,8 @@ MainWindow::MainWindow(ClockStore& store, InterfacePreferences& preferences, Tic
       style_(new SegmentedControl({tr("Analog"), tr("Digital"), tr("Planner")}, this)),
       addCity_(new QToolButton(this)),
       pane_(new QToolButton(this)) {
-    setWindowTitle(tr("Horlune"));
+    // The brand, untranslated: the window manager shows it once, not "Horlune — Horlune".
+    setWindowTitle(QStringLiteral("Horlune"));
     setObjectName(QStringLiteral("horlune"));
     setUnifiedTitleAndToolBarOnMac(true);
     setCentralWidget(content_);
@@ -94,7 +95,7 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    settings_ = file->addAction(tr("Settings\u2026"), this, &MainWindow::settingsRequested);
+    settings_ = file->addAction(tr("&Settings\u2026"), this, &MainWindow::settingsRequested);
     settings_->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     settings_->setMenuRole(QAction::PreferencesRole);
     file->addSeparator();
@@ -104,7 +105,7 @@ void MainWindow::buildMenus() {
     auto* styles = new QActionGroup(this);
     for (ClockStyle::Value v : ClockStyle::allCases()) {
         QAction* a =
-            view->addAction(ClockStyle::label(v), this, [this, v] { preferences_.setClockStyle(v); });
+            view->addAction(ClockStyle::menuLabel(v), this, [this, v] { preferences_.setClockStyle(v); });
         a->setCheckable(true);
         styles->addAction(a);
         styleActions_.append(a);
@@ -132,9 +133,9 @@ void MainWindow::refreshToolbar() {
                               : tr("Add a city"));
 
     const bool shown = preferences_.showHistory();
-    pane_->setText(shown ? tr("Hide Conversion Pane") : tr("Show Conversion Pane"));
+    pane_->setText(shown ? tr("Hide Recent") : tr("Show Recent"));
     pane_->setIcon(Symbols::icon(QStringLiteral("sidebar.trailing"), ink));
-    pane_->setToolTip((shown ? tr("Hide the Conversion Pane (%1)") : tr("Show the Conversion Pane (%1)"))
+    pane_->setToolTip((shown ? tr("Hide the Recent pane (%1)") : tr("Show the Recent pane (%1)"))
                           .arg(shortcutText("Ctrl+Meta+I")));
 }
 

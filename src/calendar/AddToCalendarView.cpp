@@ -185,7 +185,7 @@ QWidget* AddToCalendarView::buildForm() {
     calendarRow_ = new QWidget;
     auto* calendarRowLayout = new QHBoxLayout(calendarRow_);
     calendarRowLayout->setContentsMargins(0, 0, 0, 0);
-    allowAccess_ = new QPushButton(tr("Allow Calendar Access\u2026"));
+    allowAccess_ = new QPushButton(tr("A&llow Calendar Access\u2026"));
     allowAccess_->setAutoDefault(false);
     calendarPicker_ = new QComboBox;
     calendarPicker_->setModel(new QStandardItemModel(calendarPicker_));
@@ -211,7 +211,7 @@ QWidget* AddToCalendarView::buildForm() {
                                       18, denied_));
     deniedLine->addWidget(new QLabel(tr("Horlune doesn't have full access to your calendars.")), 1);
     deniedStack->addLayout(deniedLine);
-    privacy_ = new QPushButton(tr("Open Privacy Settings\u2026"));
+    privacy_ = new QPushButton(tr("Open &Privacy Settings\u2026"));
     privacy_->setAutoDefault(false);
     deniedStack->addWidget(privacy_, 0, Qt::AlignLeading);
     calendarSection_->addRow(denied_);
@@ -231,7 +231,7 @@ QWidget* AddToCalendarView::buildForm() {
     unreachableText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     unreachableLine->addWidget(unreachableText_, 1);
     unreachableStack->addLayout(unreachableLine);
-    tryAgain_ = new QPushButton(tr("Try Again"));
+    tryAgain_ = new QPushButton(tr("&Try Again"));
     tryAgain_->setAutoDefault(false);
     unreachableStack->addWidget(tryAgain_, 0, Qt::AlignLeading);
     calendarSection_->addRow(unreachable_);
@@ -287,9 +287,9 @@ QWidget* AddToCalendarView::buildForm() {
     errorRow->addWidget(errorText_, 1);
     barRow->addWidget(errorBar_, 1);
     barRow->addStretch(0);
-    cancel_ = new QPushButton(tr("Cancel"), bar);
+    cancel_ = new QPushButton(tr("&Cancel"), bar);
     cancel_->setAutoDefault(false);
-    add_ = new QPushButton(tr("Add to Calendar"), bar);
+    add_ = new QPushButton(tr("&Add to Calendar"), bar);
     add_->setDefault(true);
     barRow->addWidget(cancel_);
     barRow->addWidget(add_);
@@ -367,9 +367,9 @@ QWidget* AddToCalendarView::buildConfirmation() {
     stack->addWidget(confirmationText_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    openCalendar_ = new QPushButton(tr("Open Calendar"), page);
+    openCalendar_ = new QPushButton(tr("&Open Calendar"), page);
     openCalendar_->setAutoDefault(false);
-    done_ = new QPushButton(tr("Done"), page);
+    done_ = new QPushButton(tr("&Done"), page);
     done_->setAutoDefault(false);
     buttons->addWidget(openCalendar_);
     buttons->addWidget(done_);

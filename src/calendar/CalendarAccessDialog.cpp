@@ -18,7 +18,7 @@ namespace horlune {
 CalendarAccessDialog::CalendarAccessDialog(CalendarService& service, QWidget* parent)
     : QDialog(parent),
       service_(service),
-      allow_(new QCheckBox(tr("Allow \u201cHorlune\u201d to add events to your calendars"), this)),
+      allow_(new QCheckBox(tr("&Allow \u201cHorlune\u201d to add events to your calendars"), this)),
       problem_(new QLabel(this)) {
     setWindowTitle(tr("Calendar Access"));
     auto* title = new QLabel(tr("Calendar Access"), this);
@@ -30,7 +30,7 @@ CalendarAccessDialog::CalendarAccessDialog(CalendarService& service, QWidget* pa
     problem_->setFont(TextStyles::callout());
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
+    QPushButton* done = buttons->addButton(tr("&Done"), QDialogButtonBox::AcceptRole);
     done->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -68,8 +68,8 @@ QDialog* CalendarAccessDialog::ask(QWidget* parent, std::function<void(bool)> an
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(tr("Calendar Access"));
     box->setText(tr("Allow \u201cHorlune\u201d to add events to your calendars?"));
-    QPushButton* refuse = box->addButton(tr("Don't Allow"), QMessageBox::RejectRole);
-    QPushButton* allow = box->addButton(tr("Allow"), QMessageBox::AcceptRole);
+    QPushButton* refuse = box->addButton(tr("&Don't Allow"), QMessageBox::RejectRole);
+    QPushButton* allow = box->addButton(tr("&Allow"), QMessageBox::AcceptRole);
     box->setDefaultButton(allow);
     box->setEscapeButton(refuse);
     // Exactly one answer, however the box is closed.

@@ -49,7 +49,7 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
       next_(new QToolButton(this)),
       nextOverlap_(new QPushButton(tr("Next Overlap"), this)),
       copy_(new QToolButton(this)),
-      saveFile_(new QAction(tr("Save as Calendar File…"), this)),
+      saveFile_(new QAction(tr("&Save as Calendar File…"), this)),
       overlap_(new QLabel(this)),
       bestTimes_(new QWidget(this)),
       header_(new QWidget(this)),

@@ -87,7 +87,7 @@ WorkingHoursDialog::WorkingHoursDialog(ClockStore& store, const City& city, QWid
                                                        usual.start * 60, usual.end * 60);
     QPushButton* defaults = buttons->addButton(
         tr("&Use %1", "the usual working hours, as 9 AM – 5 PM").arg(usualText), QDialogButtonBox::ResetRole);
-    save_ = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
+    save_ = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     save_->setDefault(true);
     connect(defaults, &QPushButton::clicked, this, [this] { setHours(WorkingHours{}); });

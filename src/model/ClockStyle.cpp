@@ -28,6 +28,18 @@ QString ClockStyle::label(Value v) {
     return QCoreApplication::translate("ClockStyle", "Analog");
 }
 
+QString ClockStyle::menuLabel(Value v) {
+    switch (v) {
+        case digital:
+            return QCoreApplication::translate("ClockStyle", "&Digital", "a menu item");
+        case planner:
+            return QCoreApplication::translate("ClockStyle", "&Planner", "a menu item");
+        case analog:
+            break;
+    }
+    return QCoreApplication::translate("ClockStyle", "&Analog", "a menu item");
+}
+
 std::optional<ClockStyle::Value> ClockStyle::fromStoredText(const QString& text) {
     for (Value v : allCases()) {
         if (storedText(v) == text) return v;

@@ -24,7 +24,7 @@ CityPickerView::CityPickerView(ClockStore& store, TickSource& ticks, PlaceLookup
       lookup_(lookup),
       minutes_(new MinuteClock(ticks, this)),
       search_(new QLineEdit(this)),
-      cancel_(new QPushButton(tr("Cancel"), this)),
+      cancel_(new QPushButton(tr("&Cancel"), this)),
       stack_(new QStackedWidget(this)),
       list_(new QListView(this)),
       model_(new CityResultsModel(minutes_->minute(), this)),

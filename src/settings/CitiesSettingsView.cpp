@@ -55,7 +55,7 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
       list_(new QListView(this)),
       add_(symbolButton(tr("Add City"), this)),
       remove_(symbolButton(tr("Remove City"), this)),
-      hours_(new QPushButton(tr("Working Hours\u2026"), this)),
+      hours_(new QPushButton(tr("&Working Hours\u2026"), this)),
       count_(secondaryCallout(this)),
       hint_(secondaryCallout(this)) {
     list_->setModel(model_);
@@ -74,7 +74,7 @@ CitiesSettingsView::CitiesSettingsView(ClockStore& store, TickSource& ticks, Pla
     list_->setDefaultDropAction(Qt::MoveAction);
 
     // The desktop's Delete command, while the list (not a name field) has focus.
-    auto* deleteAction = new QAction(tr("Remove City"), list_);
+    auto* deleteAction = new QAction(tr("&Remove City"), list_);
     deleteAction->setShortcut(QKeySequence::Delete);
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
     connect(deleteAction, &QAction::triggered, this, &CitiesSettingsView::removeSelectedCity);

@@ -61,7 +61,7 @@ GeneralSettingsView::GeneralSettingsView(ClockStore& store, InterfacePreferences
     QPalette secondary = description->palette();
     secondary.setColor(QPalette::WindowText, TextStyles::secondary(palette()));
     description->setPalette(secondary);
-    reset_ = new QPushButton(tr("Reset to Defaults\u2026"), resetBox);
+    reset_ = new QPushButton(tr("&Reset to Defaults\u2026"), resetBox);
     reset_->setAutoDefault(false);
     // Destructive: drawn in the desktop's red.
     QPalette red = reset_->palette();
@@ -95,15 +95,15 @@ void GeneralSettingsView::confirmReset() {
     if (confirmation_) return;
     auto* box = new QMessageBox(this);
     box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(tr("Reset Horlune to its defaults?"));
+    box->setWindowTitle(tr("Reset to Defaults"));
     box->setText(tr("Reset Horlune to its defaults?"));
     box->setInformativeText(tr(
         "Your cities will be replaced with the default four (including any names, working hours and working "
         "days you gave them), Recent "
-        "times will be cleared, and appearance, clock style and the Conversion Pane will go back to their "
+        "times will be cleared, and appearance, clock style and the Recent pane will go back to their "
         "defaults. Events already added to Calendar are not affected."));
-    QPushButton* reset = box->addButton(tr("Reset"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* reset = box->addButton(tr("&Reset"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(tr("&Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     box->setAttribute(Qt::WA_DeleteOnClose);

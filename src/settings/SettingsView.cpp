@@ -17,7 +17,7 @@ SettingsView::SettingsView(ClockStore& store, InterfacePreferences& preferences,
       tabs_(new QTabWidget(this)),
       general_(new GeneralSettingsView(store, preferences, tabs_)),
       cities_(new CitiesSettingsView(store, ticks, lookup, tabs_)) {
-    setWindowTitle(tr("Horlune Settings"));
+    setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));
     tabs_->addTab(general_, tr("General"));
     tabs_->addTab(cities_, tr("Cities"));

@@ -288,31 +288,31 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     const auto& cities = store_.cities();
     const bool grid = clocksArea_->currentWidget() == grid_;
     auto* menu = new QMenu(this);
-    menu->addAction(tr("Convert Time from %1").arg(menuLiteral(c.displayName())), this, [this, c] {
+    menu->addAction(tr("&Convert Time from %1").arg(menuLiteral(c.displayName())), this, [this, c] {
         if (conversion_->isConverting())
             conversion_->selectReference(c);
         else
             conversion_->startConverting(c);
     });
     menu->addSeparator();
-    menu->addAction(tr("Rename\u2026"), this, [this, c] { beginRename(c); });
+    menu->addAction(tr("Re&name\u2026"), this, [this, c] { beginRename(c); });
     if (c.customName)
-        menu->addAction(tr("Use Original Name (%1)").arg(menuLiteral(c.localizedName())), this,
+        menu->addAction(tr("Use &Original Name (%1)").arg(menuLiteral(c.localizedName())), this,
                         [this, c] { store_.rename(c, QString()); });
-    menu->addAction(tr("Working Hours\u2026"), this, [this, c] { editWorkingHours(c); });
+    menu->addAction(tr("&Working Hours\u2026"), this, [this, c] { editWorkingHours(c); });
     menu->addSeparator();
     // Named by where the card goes on screen: a grid mirrored right to left runs leftwards.
     const int left = grid && isRightToLeft() ? +1 : -1;
-    QAction* back = menu->addAction(grid ? tr("Move Left") : tr("Move Up"), this,
+    QAction* back = menu->addAction(grid ? tr("Move &Left") : tr("Move &Up"), this,
                                     [this, c, left] { store_.shift(c, left); });
-    QAction* forward = menu->addAction(grid ? tr("Move Right") : tr("Move Down"), this,
+    QAction* forward = menu->addAction(grid ? tr("Move &Right") : tr("Move &Down"), this,
                                        [this, c, left] { store_.shift(c, -left); });
     const QString& firstId = cities.first().id();
     const QString& lastId = cities.last().id();
     back->setEnabled((left < 0 ? firstId : lastId) != c.id());
     forward->setEnabled((left < 0 ? lastId : firstId) != c.id());
     menu->addSeparator();
-    QAction* remove = menu->addAction(tr("Remove %1").arg(menuLiteral(c.displayName())), this,
+    QAction* remove = menu->addAction(tr("Re&move %1").arg(menuLiteral(c.displayName())), this,
                                       [this, c] { store_.remove(c); });
     remove->setProperty("destructive", true);
     return menu;

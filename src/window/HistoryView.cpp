@@ -209,13 +209,13 @@ void HistoryView::redraw(Instant now) {
 
 QMenu* HistoryView::buildContextMenu(const CheckedTime& entry) {
     auto* menu = new QMenu(this);
-    menu->addAction(tr("Show on Clocks"), this, [this, entry] {
+    menu->addAction(tr("&Show on Clocks"), this, [this, entry] {
         if (select_) select_(entry);
     });
-    menu->addAction(tr("Add to Calendar\u2026"), this, [this, entry] {
+    menu->addAction(tr("&Add to Calendar\u2026"), this, [this, entry] {
         if (addToCalendar_) addToCalendar_(entry);
     });
-    menu->addAction(tr("Copy"), this, [this, entry] {
+    menu->addAction(tr("&Copy"), this, [this, entry] {
         // The entry's city first, then the clocks.
         QList<City> cities{entry.city};
         for (const City& c : store_.cities())
@@ -227,7 +227,7 @@ QMenu* HistoryView::buildContextMenu(const CheckedTime& entry) {
             slot.mimeData(tr("Meeting"), SystemContext::current().now()));
     });
     menu->addSeparator();
-    QAction* remove = menu->addAction(tr("Remove from History"), this,
+    QAction* remove = menu->addAction(tr("&Remove from Recent"), this,
                                       [this, entry] { store_.removeHistoryEntry(entry.id); });
     remove->setProperty("destructive", true);
     return menu;

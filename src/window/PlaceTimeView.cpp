@@ -25,7 +25,7 @@ PlaceTimeView::PlaceTimeView(const City& place, std::optional<Instant> shown, Cl
       date_(new QLabel(this)),
       relation_(new QLabel(this)),
       here_(new QLabel(this)),
-      add_(new QPushButton(tr("Add City"), this)) {
+      add_(new QPushButton(tr("&Add City"), this)) {
     setWindowTitle(place.localizedName());
     // Wide enough for the title bar to show the place's name.
     setMinimumWidth(280);

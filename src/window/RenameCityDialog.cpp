@@ -24,7 +24,7 @@ RenameCityDialog::RenameCityDialog(const City& city, QWidget* parent)
     field_->selectAll();
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
+    QPushButton* rename = buttons->addButton(tr("&Rename"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     rename->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -24,6 +24,7 @@
 #include "platform/CalendarAccessRecord.h"
 #include "platform/GregorianCalendar.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -41,17 +42,11 @@ namespace {
 using test::builtIn;
 
 QStringList actionTexts(QMenu* menu) {
-    QStringList out;
-    for (QAction* a : menu->actions())
-        out << (a->isSeparator() ? u"-"_qs : a->text() + (a->isEnabled() ? u""_qs : u" (off)"_qs));
-    return out;
+    return test::actionTexts(menu, true);
 }
 
-QAction* findAction(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
+using test::findAction;
+using test::shownText;
 
 }  // namespace
 
@@ -212,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(c.convertAction()->isEnabled());
         QVERIFY(!c.showCurrentTimeAction()->isEnabled());
         QVERIFY(c.addToCalendarAction()->isEnabled());
-        QCOMPARE(c.togglePaneAction()->text(), u"Hide Conversion Pane"_qs);
+        QCOMPARE(shownText(c.togglePaneAction()->text()), u"Hide Recent"_qs);
 
         c.convertAction()->trigger();
         QVERIFY(content().conversion().isConverting());
@@ -221,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(c.addToCalendarAction()->isEnabled());
 
         c.togglePaneAction()->trigger();
-        QCOMPARE(c.togglePaneAction()->text(), u"Show Conversion Pane"_qs);
+        QCOMPARE(shownText(c.togglePaneAction()->text()), u"Show Recent"_qs);
         QVERIFY(!app->preferences().showHistory());
 
         // No main window in front: everything off, and the pane item reads "Hide".
@@ -229,7 +224,7 @@ private Q_SLOTS:
         for (QAction* a :
              {c.convertAction(), c.showCurrentTimeAction(), c.addToCalendarAction(), c.togglePaneAction()})
             QVERIFY(!a->isEnabled());
-        QCOMPARE(c.togglePaneAction()->text(), u"Hide Conversion Pane"_qs);
+        QCOMPARE(shownText(c.togglePaneAction()->text()), u"Hide Recent"_qs);
         QCOMPARE(c.convertAction()->shortcut(), QKeySequence(u"Ctrl+T"_qs));
         QCOMPARE(c.addToCalendarAction()->shortcut(), QKeySequence(u"Ctrl+Shift+E"_qs));
         QCOMPARE(c.togglePaneAction()->shortcut(), QKeySequence(u"Ctrl+Meta+I"_qs));
@@ -351,7 +346,7 @@ private Q_SLOTS:
         QTest::mouseClick(app->mainWindow().paneButton(), Qt::LeftButton);
         QTRY_VERIFY(!content().conversionPane()->isVisible());
         QCOMPARE(app->mainWindow().paneButton()->toolTip(),
-                 u"Show the Conversion Pane (%1)"_qs.arg(
+                 u"Show the Recent pane (%1)"_qs.arg(
                      QKeySequence(u"Ctrl+Meta+I"_qs).toString(QKeySequence::NativeText)));
 
         prefs->store = prefs->reopen();

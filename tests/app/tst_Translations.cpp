@@ -22,6 +22,7 @@
 #include "platform/Translations.h"
 #include "settings/SettingsView.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"

@@ -26,6 +26,7 @@
 #include "model/InterfacePreferences.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
@@ -224,7 +225,7 @@ private Q_SLOTS:
         std::unique_ptr<QMenu> menu(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
         QAction* hours = nullptr;
         for (QAction* a : menu->actions())
-            if (a->text() == u"Working Hours\u2026"_qs) hours = a;
+            if (test::shownText(a->text()) == u"Working Hours\u2026"_qs) hours = a;
         QVERIFY(hours);
         hours->trigger();
         auto* dialog = app->mainWindow().findChild<WorkingHoursDialog*>();
@@ -266,7 +267,7 @@ private Q_SLOTS:
         // Tokyo's office works Saturdays: New York's Friday evening is shared from then on.
         std::unique_ptr<QMenu> again(content().buildContextMenu(builtIn(u"Tokyo"_qs).id()));
         for (QAction* a : again->actions())
-            if (a->text() == u"Working Hours\u2026"_qs) a->trigger();
+            if (test::shownText(a->text()) == u"Working Hours\u2026"_qs) a->trigger();
         dialog = app->mainWindow().findChild<WorkingHoursDialog*>();
         QVERIFY(dialog);
         // Saturday alone; none at all is refused; then Monday to Saturday.

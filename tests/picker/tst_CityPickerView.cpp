@@ -12,6 +12,7 @@
 #include "picker/CityPickerView.h"
 #include "picker/CityResultsModel.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/PinnedSystemContext.h"
 #include "support/PlaceFixture.h"
@@ -150,7 +151,7 @@ private Q_SLOTS:
         // The examples are ICU's names in the user's language: what the search finds.
         QCOMPARE(picker->searchField()->placeholderText(),
                  u"City, country, or time zone (e.g. Mountain Time, MDT, UTC\u22127)"_qs);
-        QCOMPARE(picker->cancelButton()->text(), u"Cancel"_qs);
+        QCOMPARE(test::shownText(picker->cancelButton()->text()), u"Cancel"_qs);
         // The whole directory is made while the user types.
         QCOMPARE(lookup->prepared, 1);
 

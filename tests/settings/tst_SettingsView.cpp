@@ -22,6 +22,7 @@
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
         start({u"New York"_qs});
         delete settings();
         QAction* open = app->mainWindow().settingsAction();
-        QCOMPARE(open->text(), u"Settings\u2026"_qs);
+        QCOMPARE(test::shownText(open->text()), u"Settings\u2026"_qs);
         QCOMPARE(open->shortcut(), QKeySequence(u"Ctrl+,"_qs));
         open->trigger();
         QVERIFY(settings());
@@ -170,7 +171,7 @@ private Q_SLOTS:
         app->store().setWorkingHours(builtIn(u"Lima"_qs), {22 * 60, 6 * 60});
         const QList<City> before = app->store().cities();
 
-        QCOMPARE(general()->resetButton()->text(), u"Reset to Defaults\u2026"_qs);
+        QCOMPARE(test::shownText(general()->resetButton()->text()), u"Reset to Defaults\u2026"_qs);
         for (const QString& choice : {u"Cancel"_qs, u"Reset"_qs}) {
             QTest::mouseClick(general()->resetButton(), Qt::LeftButton);
             QMessageBox* box = general()->resetConfirmation();
@@ -180,12 +181,12 @@ private Q_SLOTS:
                 box->informativeText(),
                 u"Your cities will be replaced with the default four (including any names, working hours and "
                 "working days you gave them), Recent times will be cleared, and appearance, clock style and "
-                "the Conversion Pane will go "
+                "the Recent pane will go "
                 "back to their defaults. Events already added to Calendar are not affected."_qs);
             if (choice == u"Reset"_qs) screenshot(box, u"settings-reset-confirmation"_qs);
             QAbstractButton* button = nullptr;
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == choice) button = b;
+                if (test::shownText(b->text()) == choice) button = b;
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
             QTRY_VERIFY(!general()->resetConfirmation());
@@ -277,7 +278,7 @@ private Q_SLOTS:
     void workingHoursOfTheSelectedCity() {
         start({u"Lima"_qs, u"Jerusalem"_qs});
         QPushButton* hours = cities()->workingHoursButton();
-        QCOMPARE(hours->text(), u"Working Hours\u2026"_qs);
+        QCOMPARE(test::shownText(hours->text()), u"Working Hours\u2026"_qs);
         QVERIFY(!hours->isEnabled());
         select(1);
         QVERIFY(hours->isEnabled());

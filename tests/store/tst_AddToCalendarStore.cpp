@@ -21,6 +21,7 @@
 #include "calendar/CalendarSheetPresenter.h"
 #include "model/ClockStore.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
 #include "support/SourceRegistryClient.h"
@@ -295,7 +296,7 @@ private Q_SLOTS:
                  QStringLiteral("Allow \u201cHorlune\u201d to add events to your calendars?"));
         QPushButton* allow = nullptr;
         for (QAbstractButton* b : question->buttons())
-            if (b->text() == QStringLiteral("Allow")) allow = qobject_cast<QPushButton*>(b);
+            if (test::shownText(b->text()) == QStringLiteral("Allow")) allow = qobject_cast<QPushButton*>(b);
         QVERIFY(allow);
         QCOMPARE(question->defaultButton(), allow);
         screenshot(question, QStringLiteral("calendar-access-question"));

@@ -12,6 +12,7 @@
 #include "model/ClockStore.h"
 #include "platform/SystemContext.h"
 #include "support/BuiltInCities.h"
+#include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/TempPreferences.h"
 #include "time/TickSource.h"
@@ -25,17 +26,8 @@ namespace {
 
 using test::builtIn;
 
-QStringList actionTexts(QMenu* menu) {
-    QStringList out;
-    for (QAction* a : menu->actions()) out << (a->isSeparator() ? u"-"_qs : a->text());
-    return out;
-}
-
-QAction* findAction(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
+using test::actionTexts;
+using test::findAction;
 
 // Wednesday 2025-06-11, 18:20:42 UTC.
 const Instant kNow = test::utc(2025, 6, 11, 18, 20, 42);
@@ -271,20 +263,20 @@ private Q_SLOTS:
 
         std::unique_ptr<QMenu> menu(view->buildContextMenu(first));
         QCOMPARE(actionTexts(menu.get()), (QStringList{u"Show on Clocks"_qs, u"Add to Calendar\u2026"_qs,
-                                                       u"Copy"_qs, u"-"_qs, u"Remove from History"_qs}));
+                                                       u"Copy"_qs, u"-"_qs, u"Remove from Recent"_qs}));
         // Copied for the people it concerns: the entry's city first, its own length.
         findAction(menu.get(), u"Copy"_qs)->trigger();
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY2(copied->text().startsWith(u"New York: "_qs), qPrintable(copied->text()));
         QCOMPARE(copied->text().count(u'\n'), 1);
         QVERIFY(copied->data(u"text/calendar"_qs).contains("BEGIN:VEVENT"));
-        QVERIFY(findAction(menu.get(), u"Remove from History"_qs)->property("destructive").toBool());
+        QVERIFY(findAction(menu.get(), u"Remove from Recent"_qs)->property("destructive").toBool());
         findAction(menu.get(), u"Show on Clocks"_qs)->trigger();
         findAction(menu.get(), u"Add to Calendar\u2026"_qs)->trigger();
         QCOMPARE(selected, (QList<CheckedTime>{second, first}));
         QCOMPARE(forCalendar, QList<CheckedTime>{first});
         QCOMPARE(store->history().size(), 2);
-        findAction(menu.get(), u"Remove from History"_qs)->trigger();
+        findAction(menu.get(), u"Remove from Recent"_qs)->trigger();
         QCOMPARE(store->history(), QList<CheckedTime>{second});
         QCOMPARE(view->rows().size(), 1);
         QCOMPARE(row(0)->entry(), second);
