@@ -251,7 +251,7 @@ QWidget* AddToCalendarView::buildForm() {
     notes_->setTabChangesFocus(true);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     detailsSection_->addRow(tr("Notes"), notes_);
-    includeWorldTimes_ = new QCheckBox(tr("Add the time in each city to the notes"));
+    includeWorldTimes_ = new QCheckBox(tr("Add the time in each city to the &notes"));
     includeWorldTimes_->setChecked(draft_.includeWorldTimes);
     detailsSection_->addRow(includeWorldTimes_);
     sections->addStretch(1);

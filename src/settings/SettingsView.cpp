@@ -19,8 +19,8 @@ SettingsView::SettingsView(ClockStore& store, InterfacePreferences& preferences,
       cities_(new CitiesSettingsView(store, ticks, lookup, tabs_)) {
     setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));
-    tabs_->addTab(general_, tr("General"));
-    tabs_->addTab(cities_, tr("Cities"));
+    tabs_->addTab(general_, tr("&General"));
+    tabs_->addTab(cities_, tr("&Cities"));
     tabs_->setDocumentMode(true);
     refreshSymbols();
     auto* layout = new QVBoxLayout(this);

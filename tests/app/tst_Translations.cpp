@@ -1,4 +1,9 @@
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QToolButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -12,6 +17,7 @@
 #include "calendar/AddToCalendarView.h"
 #include "calendar/CalendarSheetPresenter.h"
 #include "clocks/AnalogClockView.h"
+#include "clocks/PlannerView.h"
 #include "clocks/WorkingHoursDialog.h"
 #include "model/ClockStore.h"
 #include "model/ClockStyle.h"
@@ -20,6 +26,7 @@
 #include "platform/CalendarAccessRecord.h"
 #include "platform/TimeZoneDatabase.h"
 #include "platform/Translations.h"
+#include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
@@ -27,6 +34,8 @@
 #include "support/Screenshot.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
+#include "window/HistoryView.h"
+#include "window/RenameCityDialog.h"
 
 using namespace horlune;
 
@@ -76,6 +85,51 @@ QStringList clippedTexts(QWidget* root) {
     return out;
 }
 
+
+// The access key of a label ("&File" -> "F", "ファイル(&F)" -> "F"), empty without one.
+QString accessKey(const QString& label) {
+    return QKeySequence::mnemonic(label).toString().section(u'+', -1).toUpper();
+}
+
+// The labels of `group` that share an access key, and in English those without one.
+QStringList accessKeyFaults(const QString& group, const QStringList& labels, bool englishRequired) {
+    QStringList out;
+    QHash<QString, QString> taken;
+    for (const QString& label : labels) {
+        const QString key = accessKey(label);
+        if (key.isEmpty()) {
+            if (englishRequired) out << QStringLiteral("%1: “%2” has no access key").arg(group, label);
+            continue;
+        }
+        if (taken.contains(key))
+            out << QStringLiteral("%1: “%2” and “%3” share %4").arg(group, taken[key], label, key);
+        taken.insert(key, label);
+    }
+    return out;
+}
+
+QStringList menuLabels(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible()) out << a->text();
+    return out;
+}
+
+// The buttons a dialog shows at once, and its tabs. Qt's own standard buttons carry the
+// keys Qt's translations give them: checked for clashes, not required.
+std::pair<QStringList, QStringList> dialogLabels(QWidget* dialog) {
+    QStringList own, standard;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(dialog) || b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+        auto* box = qobject_cast<QDialogButtonBox*>(b->parentWidget());
+        const bool isStandard = box && box->standardButton(b) != QDialogButtonBox::NoButton;
+        (isStandard ? standard : own) << b->text();
+    }
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) own << tabs->tabText(i);
+    return {own, standard};
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -89,7 +143,8 @@ private:
 
     void startIn(const QString& language, const QString& locale) {
         translations = std::make_unique<QObject>();
-        QCOMPARE(Translations::install({language}, translations.get()), language);
+        // English is the source: no catalog to install.
+        QCOMPARE(Translations::install({language}, translations.get()), language == u"en"_qs ? QString() : language);
         // Numbers as the app formats them under LC_ALL=<locale>.
         QLocale::setDefault(QLocale(locale));
         // Sunday 2025-03-09, the day New York skips 02:00 to 03:00.
@@ -225,6 +280,88 @@ private Q_SLOTS:
             problem = holds(app->settingsWindow(), tab ? "settings, cities" : "settings, general");
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
+    }
+
+    // Every menu item and dialog button can be reached from the keyboard: each has an access
+    // key in English, and no language gives two in one menu or dialog the same key.
+    void accessKeysInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        for (const char* l : {"en_US", "de_DE", "fr_FR", "es_ES", "pt_BR", "ja_JP", "zh_CN", "ar_EG"}) {
+            const QString locale = QString::fromLatin1(l);
+            const QString language = locale == u"pt_BR"_qs || locale == u"zh_CN"_qs ? locale : locale.left(2);
+            QTest::newRow(l) << language << locale;
+        }
+    }
+    void accessKeysInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        startIn(language, locale);
+        const bool english = language == u"en"_qs;
+        MainWindow& window = app->mainWindow();
+        QStringList faults;
+        const auto menu = [&](const QString& group, QMenu* m) {
+            faults << accessKeyFaults(group, menuLabels(m), english);
+        };
+        const auto dialog = [&](const QString& group, QWidget* d) {
+            const auto [own, standard] = dialogLabels(d);
+            faults << accessKeyFaults(group, own, english) << accessKeyFaults(group, own + standard, false);
+        };
+
+        QStringList titles;
+        for (QAction* a : window.menuBar()->actions()) {
+            titles << a->text();
+            if (a->menu()) menu(u"menu "_qs + a->text(), a->menu());
+        }
+        faults << accessKeyFaults(u"menu bar"_qs, titles, english);
+
+        const City& first = app->store().cities().first();
+        for (const ClockStyle::Value style : {ClockStyle::analog, ClockStyle::digital}) {
+            app->preferences().setClockStyle(style);
+            std::unique_ptr<QMenu> m(content().buildContextMenu(first.id()));
+            menu(u"clock menu, "_qs + ClockStyle::label(style), m.get());
+        }
+        {
+            const CheckedTime entry(test::utc(2025, 3, 9, 14), first, test::utc(2025, 3, 9, 12));
+            std::unique_ptr<QMenu> m(content().historyView()->buildContextMenu(entry));
+            menu(u"Recent menu"_qs, m.get());
+        }
+        app->preferences().setClockStyle(ClockStyle::planner);
+        QTRY_VERIFY(content().planner()->isVisible());
+        menu(u"planner’s Copy menu"_qs, content().planner()->copyButton()->menu());
+        app->preferences().setClockStyle(ClockStyle::analog);
+
+        auto* hours = WorkingHoursDialog::open(app->store(), first, &window);
+        QVERIFY(QTest::qWaitForWindowExposed(hours));
+        dialog(u"working hours"_qs, hours);
+        hours->close();
+        content().beginRename(first);
+        QTRY_VERIFY(content().renameDialog() != nullptr && content().renameDialog()->isVisible());
+        dialog(u"rename"_qs, content().renameDialog());
+        content().renameDialog()->close();
+        window.openCityPicker();
+        QTRY_VERIFY(window.cityPicker() != nullptr && window.cityPicker()->isVisible());
+        dialog(u"picker"_qs, window.cityPicker());
+        window.cityPicker()->close();
+        content().addToCalendar();
+        QTRY_VERIFY(app->calendarSheets().sheet() != nullptr && app->calendarSheets().sheet()->isVisible());
+        dialog(u"calendar sheet"_qs, app->calendarSheets().sheet());
+        app->calendarSheets().sheet()->close();
+        app->showSettings();
+        SettingsView* settings = app->settingsWindow();
+        QTRY_VERIFY(settings != nullptr && settings->isVisible());
+        for (int tab : {0, 1}) {
+            settings->tabs()->setCurrentIndex(tab);
+            dialog(u"settings, tab "_qs + QString::number(tab), settings);
+        }
+        settings->tabs()->setCurrentIndex(0);
+        QTest::mouseClick(settings->general()->resetButton(), Qt::LeftButton);
+        QTRY_VERIFY(settings->general()->resetConfirmation() != nullptr);
+        dialog(u"reset"_qs, settings->general()->resetConfirmation());
+        settings->general()->resetConfirmation()->reject();
+        settings->close();
+
+        QVERIFY2(faults.isEmpty(), qPrintable(locale + u": "_qs + faults.join(u"; "_qs)));
     }
 
     // In Arabic the window mirrors: the pane on the left, the toolbar from the right.
