@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Einen Kalendertermin ab der nächsten halben Stunde anlegen (%1)</translation>
+        <translation>Einen Kalendertermin zur nächsten vollen oder halben Stunde anlegen (%1)</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Show on Clocks</source>
-        <translation>Auf den Uhren zeigen</translation>
+        <translation>Auf den Uhren anzeigen</translation>
     </message>
     <message>
         <source>Add to Calendar…</source>
@@ -830,7 +830,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>Nächste Überschneidung</translation>
+        <translation>Nächste gemeinsame Zeit</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>Save as Calendar File…</source>
-        <translation>Als Kalenderdatei sichern …</translation>
+        <translation>Als Kalenderdatei speichern …</translation>
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Save as Calendar File</source>
-        <translation>Als Kalenderdatei sichern</translation>
+        <translation>Als Kalenderdatei speichern</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>The file could not be saved. Check that the folder can be written to.</source>
-        <translation>Die Datei konnte nicht gesichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
+        <translation>Die Datei konnte nicht gespeichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
     </message>
     <message>
         <source>Working hours</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
-        <translation>Wählen Sie den Namen, den diese Uhr zeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
+        <translation>Wählen Sie den Namen, den diese Uhr anzeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
     </message>
     <message>
         <source>Rename</source>
