@@ -830,7 +830,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>Chevauchement suivant</translation>
+        <translation>Prochain créneau commun</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -867,11 +867,11 @@
     </message>
     <message>
         <source>No hour when everyone is working in the next year</source>
-        <translation>Aucune heure où tout le monde travaille dans l’année à venir</translation>
+        <translation>Aucun créneau commun dans l’année à venir</translation>
     </message>
     <message>
         <source>No hour when everyone is working on this day</source>
-        <translation>Aucune heure où tout le monde travaille ce jour-là</translation>
+        <translation>Aucun créneau commun ce jour-là</translation>
     </message>
     <message>
         <source>Selected %1 in %2</source>
@@ -905,7 +905,7 @@
     <message>
         <source>%1 when everyone is working</source>
         <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
-        <translation>%1 où tout le monde travaille</translation>
+        <translation>Créneau commun&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 %2, before work</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Everyone working</source>
-        <translation>Tout le monde travaille</translation>
+        <translation>Créneau commun</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Second (%1)</source>
-        <translation>Seconde (%1)</translation>
+        <translation>Deuxième (%1)</translation>
     </message>
 </context>
 <context>
