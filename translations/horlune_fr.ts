@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Allow “Horlune” to add events to your calendars?</source>
-        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#xa0;?</translation>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#x202f;?</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
-        <translation>Faites glisser pour réordonner. Cliquez sur un nom pour le modifier ; effacez-le pour revenir au nom d’origine.</translation>
+        <translation>Faites glisser pour réordonner. Cliquez sur un nom pour le modifier&#x202f;; effacez-le pour revenir au nom d’origine.</translation>
     </message>
     <message numerus="yes">
         <source>You can show up to %Ln cities</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>Reset Horlune to its defaults?</source>
-        <translation>Rétablir les réglages par défaut de Horlune&#xa0;?</translation>
+        <translation>Rétablir les réglages par défaut de Horlune&#x202f;?</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Best times:</source>
-        <translation>Meilleurs créneaux :</translation>
+        <translation>Meilleurs créneaux&#xa0;:</translation>
     </message>
     <message>
         <source>%1 when everyone is working</source>
@@ -927,7 +927,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Working days:</source>
-        <translation>Jours travaillés :</translation>
+        <translation>Jours travaillés&#xa0;:</translation>
     </message>
     <message>
         <source>Choose at least one working day.</source>
