@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Créer un événement commençant à la prochaine demi-heure (%1)</translation>
+        <translation>Créer un événement commençant à la prochaine heure ou demi-heure (%1)</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Restores the default cities and settings and clears working hours and Recent times.</source>
-        <translation>Rétablit les villes et réglages par défaut et efface les horaires de travail et les heures récentes.</translation>
+        <translation>Rétablit les villes et réglages par défaut et efface les heures de travail et les heures récentes.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, horaires et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
+        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, heures et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -892,11 +892,11 @@
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>Copier l’heure choisie dans chaque ville (Ctrl+C)</translation>
+        <translation>Copier l’heure sélectionnée dans chaque ville (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
-        <translation>Enregistrer l’heure choisie dans un fichier pour tout logiciel de calendrier</translation>
+        <translation>Enregistrer l’heure sélectionnée dans un fichier lisible par tout logiciel de calendrier</translation>
     </message>
     <message>
         <source>Best times:</source>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>Éveillé</translation>
+        <translation>Éveil</translation>
     </message>
     <message>
         <source>Night</source>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>The hours run past midnight into the next day.</source>
-        <translation>Les heures se poursuivent après minuit, le lendemain.</translation>
+        <translation>Les heures de travail dépassent minuit et se terminent le lendemain.</translation>
     </message>
     <message>
         <source>Working days:</source>
