@@ -100,7 +100,7 @@
     <message>
         <source>None</source>
         <comment>an alert</comment>
-        <translation>Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Crear un evento que empiece en la próxima media hora (%1)</translation>
+        <translation>Crear un evento que empiece a la siguiente hora en punto o y media (%1)</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Occurrence</source>
-        <translation>Ocurrencia</translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>First (%1)</source>
