@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
-        <translation>Digite um horário em uma cidade para vê-lo nas outras (%1)</translation>
+        <translation>Informar um horário em uma cidade para vê-lo nas outras (%1)</translation>
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
