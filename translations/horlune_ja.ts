@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Convert a Time…</source>
-        <translation>時刻を換算…</translation>
+        <translation>時刻を変換…</translation>
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
@@ -528,7 +528,7 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>Convert a Time…</source>
-        <translation>時刻を換算…</translation>
+        <translation>時刻を変換…</translation>
     </message>
     <message>
         <source>Show Current Time</source>
@@ -551,7 +551,7 @@
     <name>horlune::ContentView</name>
     <message>
         <source>Convert Time from %1</source>
-        <translation>%1の時刻から換算</translation>
+        <translation>%1の時刻から変換</translation>
     </message>
     <message>
         <source>Rename…</source>
@@ -824,7 +824,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>次の重なり</translation>
+        <translation>次の共通時間帯</translation>
     </message>
     <message>
         <source>Planner</source>
