@@ -174,7 +174,7 @@
     <name>TimeZoneCatalog</name>
     <message>
         <source>Fixed offset · no daylight saving</source>
-        <translation>固定オフセット・夏時間なし</translation>
+        <translation>固定の時差・夏時間なし</translation>
     </message>
     <message>
         <source>Time zone · e.g. %1</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>選択した時間を各都市の時刻でコピー (Ctrl+C)</translation>
+        <translation>選択した時間を各都市の時刻でコピー（Ctrl+C）</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>起きている時間</translation>
+        <translation>活動時間</translation>
     </message>
     <message>
         <source>Night</source>
@@ -1011,19 +1011,19 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>1時間前</translation>
+        <translation>1時間戻す</translation>
     </message>
     <message>
         <source>One hour earlier</source>
-        <translation>1時間前にする</translation>
+        <translation>時刻を1時間戻す</translation>
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>1時間後</translation>
+        <translation>1時間進める</translation>
     </message>
     <message>
         <source>One hour later</source>
-        <translation>1時間後にする</translation>
+        <translation>時刻を1時間進める</translation>
     </message>
     <message>
         <source>Occurrence</source>
