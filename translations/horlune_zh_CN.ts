@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>创建从下一个半点开始的日程（%1）</translation>
+        <translation>创建从下一个整点或半点开始的日程（%1）</translation>
     </message>
 </context>
 <context>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
     <message>
         <source>Plan across the cities&apos; working hours</source>
@@ -824,11 +824,11 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>下一个重叠</translation>
+        <translation>下一个共同时段</translation>
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
     <message>
         <source>Previous Day</source>
