@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
-        <translation>拖动可调整顺序。点按名称可重命名；清空则使用原名称。</translation>
+        <translation>拖动可调整顺序。点击名称可重命名；清空则使用原名称。</translation>
     </message>
     <message numerus="yes">
         <source>You can show up to %Ln cities</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation>没有“%1”的结果</translation>
+        <translation>未找到“%1”的结果</translation>
     </message>
     <message>
         <source>City, country, or time zone (e.g. %1)</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
-        <translation>你用 Horlune 查看过的时间会显示在这里。点按一项即可在所有时钟上显示。</translation>
+        <translation>你用 Horlune 查看过的时间会显示在这里。点击一项即可在所有时钟上显示。</translation>
     </message>
     <message>
         <source>Remove all recent times</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>The next day when everyone is working at the same hour</source>
-        <translation>下一个所有人在同一时段都在工作的日子</translation>
+        <translation>下一个所有人同时在工作的日子</translation>
     </message>
     <message>
         <source>No time selected</source>
