@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     <message>
         <source>None</source>
         <comment>an alert</comment>
-        <translation>بلا</translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Open Calendar</source>
@@ -460,7 +460,7 @@
     <name>horlune::CityPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Choose a City</source>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
     <message>
         <source>Plan across the cities&apos; working hours</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
     <message>
         <source>Previous Day</source>
