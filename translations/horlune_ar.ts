@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
+        <translation>حاول مجدّدًا</translation>
     </message>
     <message>
         <source>Alert</source>
@@ -306,11 +306,11 @@
     </message>
     <message>
         <source>Open Calendar</source>
-        <translation>فتح التقويم</translation>
+        <translation>افتح التقويم</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <translation>تمّ</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <translation>تمّ</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Don&apos;t Allow</source>
-        <translation>عدم السماح</translation>
+        <translation>لا تسمح</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation>السماح</translation>
+        <translation>اسمح</translation>
     </message>
 </context>
 <context>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Reset Horlune</source>
-        <translation>إعادة ضبط Horlune</translation>
+        <translation>تصفير Horlune</translation>
     </message>
     <message>
         <source>Restores the default cities and settings and clears working hours and Recent times.</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>صفّر</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة تسمية</translation>
+        <translation>أعِد التسمية</translation>
     </message>
 </context>
 <context>
@@ -1096,11 +1096,11 @@
     </message>
     <message>
         <source>Use 9 to 5</source>
-        <translation>استخدام 9:00–17:00</translation>
+        <translation>استخدم 9:00–17:00</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>حفظ</translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>The start and the end must differ.</source>
