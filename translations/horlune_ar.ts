@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>إنشاء حدث يبدأ عند نصف الساعة التالي (%1)</translation>
+        <translation>إنشاء حدث يبدأ عند أول رأس ساعة أو منتصف ساعة قادم (%1)</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>التداخل التالي</translation>
+        <translation>وقت العمل المشترك التالي</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>وقت اليقظة</translation>
+        <translation>ساعات اليقظة</translation>
     </message>
     <message>
         <source>Night</source>
