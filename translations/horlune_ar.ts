@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     <message>
         <source>None</source>
         <comment>an alert</comment>
-        <translation>بلا</translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
+        <translation>حاول مجدّدًا</translation>
     </message>
     <message>
         <source>Alert</source>
@@ -302,15 +302,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Open Calendar</source>
-        <translation>فتح التقويم</translation>
+        <translation>افتح التقويم</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <translation>تمّ</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <translation>تمّ</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Don&apos;t Allow</source>
-        <translation>عدم السماح</translation>
+        <translation>لا تسمح</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation>السماح</translation>
+        <translation>اسمح</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <name>horlune::CityPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Choose a City</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>إنشاء حدث يبدأ عند نصف الساعة التالي (%1)</translation>
+        <translation>إنشاء حدث يبدأ عند أول رأس ساعة أو منتصف ساعة قادم (%1)</translation>
     </message>
 </context>
 <context>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Reset Horlune</source>
-        <translation>إعادة ضبط Horlune</translation>
+        <translation>تصفير Horlune</translation>
     </message>
     <message>
         <source>Restores the default cities and settings and clears working hours and Recent times.</source>
@@ -660,11 +660,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>صفّر</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
     <message>
         <source>Plan across the cities&apos; working hours</source>
@@ -854,11 +854,11 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>التداخل التالي</translation>
+        <translation>وقت العمل المشترك التالي</translation>
     </message>
     <message>
         <source>Planner</source>
-        <translation>مخطط</translation>
+        <translation>تخطيط المواعيد</translation>
     </message>
     <message>
         <source>Previous Day</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>وقت اليقظة</translation>
+        <translation>ساعات اليقظة</translation>
     </message>
     <message>
         <source>Night</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة تسمية</translation>
+        <translation>أعِد التسمية</translation>
     </message>
 </context>
 <context>
@@ -1096,11 +1096,11 @@
     </message>
     <message>
         <source>Use 9 to 5</source>
-        <translation>استخدام 9:00–17:00</translation>
+        <translation>استخدم 9:00–17:00</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>حفظ</translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>The start and the end must differ.</source>

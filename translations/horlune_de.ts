@@ -176,7 +176,7 @@
     <name>TimeZoneCatalog</name>
     <message>
         <source>Fixed offset · no daylight saving</source>
-        <translation>Fester Versatz · keine Sommerzeit</translation>
+        <translation>Feste Zeitverschiebung · keine Sommerzeit</translation>
     </message>
     <message>
         <source>Time zone · e.g. %1</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Einen Kalendertermin ab der nächsten halben Stunde anlegen (%1)</translation>
+        <translation>Einen Kalendertermin zur nächsten vollen oder halben Stunde anlegen (%1)</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Show on Clocks</source>
-        <translation>Auf den Uhren zeigen</translation>
+        <translation>Auf den Uhren anzeigen</translation>
     </message>
     <message>
         <source>Add to Calendar…</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Plan across the cities&apos; working hours</source>
-        <translation>Über die Arbeitszeiten der Städte hinweg planen</translation>
+        <translation>Termine passend zu den Arbeitszeiten der Städte planen</translation>
     </message>
 </context>
 <context>
@@ -830,7 +830,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>Nächste Überschneidung</translation>
+        <translation>Nächste gemeinsame Zeit</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>The day before (Page Up)</source>
-        <translation>Der Tag davor (Bild auf)</translation>
+        <translation>Zum vorherigen Tag (Bild auf)</translation>
     </message>
     <message>
         <source>Next Day</source>
@@ -850,11 +850,11 @@
     </message>
     <message>
         <source>The day after (Page Down)</source>
-        <translation>Der Tag danach (Bild ab)</translation>
+        <translation>Zum nächsten Tag (Bild ab)</translation>
     </message>
     <message>
         <source>The next day when everyone is working at the same hour</source>
-        <translation>Der nächste Tag, an dem alle zur selben Stunde arbeiten</translation>
+        <translation>Zum nächsten Tag, an dem alle gleichzeitig arbeiten</translation>
     </message>
     <message>
         <source>No time selected</source>
@@ -888,15 +888,15 @@
     </message>
     <message>
         <source>Save as Calendar File…</source>
-        <translation>Als Kalenderdatei sichern …</translation>
+        <translation>Als Kalenderdatei speichern …</translation>
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>Die ausgewählte Zeit in jeder Stadt kopieren (Strg+C)</translation>
+        <translation>Die ausgewählte Zeit für alle Städte kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
-        <translation>Die ausgewählte Zeit als Datei für jedes Kalenderprogramm sichern</translation>
+        <translation>Die ausgewählte Zeit als Kalenderdatei speichern, die jedes Kalenderprogramm öffnen kann</translation>
     </message>
     <message>
         <source>Best times:</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Save as Calendar File</source>
-        <translation>Als Kalenderdatei sichern</translation>
+        <translation>Als Kalenderdatei speichern</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>The file could not be saved. Check that the folder can be written to.</source>
-        <translation>Die Datei konnte nicht gesichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
+        <translation>Die Datei konnte nicht gespeichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
     </message>
     <message>
         <source>Working hours</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Choose the name shown on this clock. Leave it empty to use “%1”.</source>
-        <translation>Wählen Sie den Namen, den diese Uhr zeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
+        <translation>Wählen Sie den Namen, den diese Uhr anzeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>Stunde zurück</translation>
+        <translation>Eine Stunde früher</translation>
     </message>
     <message>
         <source>One hour earlier</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>Stunde vor</translation>
+        <translation>Eine Stunde später</translation>
     </message>
     <message>
         <source>One hour later</source>

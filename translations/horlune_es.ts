@@ -100,7 +100,7 @@
     <message>
         <source>None</source>
         <comment>an alert</comment>
-        <translation>Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -199,7 +199,7 @@
     <message>
         <source>%1 happens twice in %2 on %3: clocks fall back.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
-        <translation>La hora %1 ocurre dos veces en %2 el %3: los relojes se atrasan.</translation>
+        <translation>La hora %1 se repite en %2 el %3: los relojes se atrasan.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Set the selected city&apos;s working hours</source>
-        <translation>Establece el horario laboral de la ciudad seleccionada</translation>
+        <translation>Establecer el horario laboral de la ciudad seleccionada</translation>
     </message>
 </context>
 <context>
@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
-        <translation>Introduce una hora en una ciudad para verla en las demás (%1)</translation>
+        <translation>Introducir una hora en una ciudad para verla en las demás (%1)</translation>
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Crear un evento que empiece en la próxima media hora (%1)</translation>
+        <translation>Crear un evento que empiece a la siguiente hora en punto o y media (%1)</translation>
     </message>
 </context>
 <context>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>The file could not be saved. Check that the folder can be written to.</source>
-        <translation>No se pudo guardar el archivo. Compruebe que se puede escribir en la carpeta.</translation>
+        <translation>No se pudo guardar el archivo. Comprueba que se puede escribir en la carpeta.</translation>
     </message>
     <message>
         <source>Working hours</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Occurrence</source>
-        <translation>Ocurrencia</translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>First (%1)</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Choose at least one working day.</source>
-        <translation>Elija al menos un día laborable.</translation>
+        <translation>Elige al menos un día laborable.</translation>
     </message>
 </context>
 </TS>

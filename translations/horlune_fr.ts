@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Allow “Horlune” to add events to your calendars?</source>
-        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#xa0;?</translation>
+        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#x202f;?</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
-        <translation>Faites glisser pour réordonner. Cliquez sur un nom pour le modifier ; effacez-le pour revenir au nom d’origine.</translation>
+        <translation>Faites glisser pour réordonner. Cliquez sur un nom pour le modifier&#x202f;; effacez-le pour revenir au nom d’origine.</translation>
     </message>
     <message numerus="yes">
         <source>You can show up to %Ln cities</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Créer un événement commençant à la prochaine demi-heure (%1)</translation>
+        <translation>Créer un événement commençant à la prochaine heure ou demi-heure (%1)</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Restores the default cities and settings and clears working hours and Recent times.</source>
-        <translation>Rétablit les villes et réglages par défaut et efface les horaires de travail et les heures récentes.</translation>
+        <translation>Rétablit les villes et réglages par défaut et efface les heures de travail et les heures récentes.</translation>
     </message>
     <message>
         <source>Reset to Defaults…</source>
@@ -632,11 +632,11 @@
     </message>
     <message>
         <source>Reset Horlune to its defaults?</source>
-        <translation>Rétablir les réglages par défaut de Horlune&#xa0;?</translation>
+        <translation>Rétablir les réglages par défaut de Horlune&#x202f;?</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, horaires et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
+        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, heures et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -830,7 +830,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>Chevauchement suivant</translation>
+        <translation>Prochain créneau commun</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -867,11 +867,11 @@
     </message>
     <message>
         <source>No hour when everyone is working in the next year</source>
-        <translation>Aucune heure où tout le monde travaille dans l’année à venir</translation>
+        <translation>Aucun créneau commun dans l’année à venir</translation>
     </message>
     <message>
         <source>No hour when everyone is working on this day</source>
-        <translation>Aucune heure où tout le monde travaille ce jour-là</translation>
+        <translation>Aucun créneau commun ce jour-là</translation>
     </message>
     <message>
         <source>Selected %1 in %2</source>
@@ -892,20 +892,20 @@
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>Copier l’heure choisie dans chaque ville (Ctrl+C)</translation>
+        <translation>Copier l’heure sélectionnée dans chaque ville (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
-        <translation>Enregistrer l’heure choisie dans un fichier pour tout logiciel de calendrier</translation>
+        <translation>Enregistrer l’heure sélectionnée dans un fichier lisible par tout logiciel de calendrier</translation>
     </message>
     <message>
         <source>Best times:</source>
-        <translation>Meilleurs créneaux :</translation>
+        <translation>Meilleurs créneaux&#xa0;:</translation>
     </message>
     <message>
         <source>%1 when everyone is working</source>
         <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
-        <translation>%1 où tout le monde travaille</translation>
+        <translation>Créneau commun&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 %2, before work</source>
@@ -927,7 +927,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>a suggested time and who is outside working hours then, as &quot;7:30 – 8:30 PM: Tokyo 7:00 AM, before work · London 11:00 PM, at night&quot;</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>Éveillé</translation>
+        <translation>Éveil</translation>
     </message>
     <message>
         <source>Night</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Everyone working</source>
-        <translation>Tout le monde travaille</translation>
+        <translation>Créneau commun</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Second (%1)</source>
-        <translation>Seconde (%1)</translation>
+        <translation>Deuxième (%1)</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1084,11 @@
     </message>
     <message>
         <source>The hours run past midnight into the next day.</source>
-        <translation>Les heures se poursuivent après minuit, le lendemain.</translation>
+        <translation>Les heures de travail dépassent minuit et se terminent le lendemain.</translation>
     </message>
     <message>
         <source>Working days:</source>
-        <translation>Jours travaillés :</translation>
+        <translation>Jours travaillés&#xa0;:</translation>
     </message>
     <message>
         <source>Choose at least one working day.</source>

@@ -174,7 +174,7 @@
     <name>TimeZoneCatalog</name>
     <message>
         <source>Fixed offset · no daylight saving</source>
-        <translation>固定オフセット・夏時間なし</translation>
+        <translation>固定の時差・夏時間なし</translation>
     </message>
     <message>
         <source>Time zone · e.g. %1</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Convert a Time…</source>
-        <translation>時刻を換算…</translation>
+        <translation>時刻を変換…</translation>
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
@@ -528,7 +528,7 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>Convert a Time…</source>
-        <translation>時刻を換算…</translation>
+        <translation>時刻を変換…</translation>
     </message>
     <message>
         <source>Show Current Time</source>
@@ -551,7 +551,7 @@
     <name>horlune::ContentView</name>
     <message>
         <source>Convert Time from %1</source>
-        <translation>%1の時刻から換算</translation>
+        <translation>%1の時刻から変換</translation>
     </message>
     <message>
         <source>Rename…</source>
@@ -824,7 +824,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>次の重なり</translation>
+        <translation>次の共通時間帯</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>選択した時間を各都市の時刻でコピー (Ctrl+C)</translation>
+        <translation>選択した時間を各都市の時刻でコピー（Ctrl+C）</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Awake</source>
-        <translation>起きている時間</translation>
+        <translation>活動時間</translation>
     </message>
     <message>
         <source>Night</source>
@@ -1011,19 +1011,19 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>1時間前</translation>
+        <translation>1時間戻す</translation>
     </message>
     <message>
         <source>One hour earlier</source>
-        <translation>1時間前にする</translation>
+        <translation>時刻を1時間戻す</translation>
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>1時間後</translation>
+        <translation>1時間進める</translation>
     </message>
     <message>
         <source>One hour later</source>
-        <translation>1時間後にする</translation>
+        <translation>時刻を1時間進める</translation>
     </message>
     <message>
         <source>Occurrence</source>

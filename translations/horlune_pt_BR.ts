@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>Enter a time in one city to see it in the others (%1)</source>
-        <translation>Digite um horário em uma cidade para vê-lo nas outras (%1)</translation>
+        <translation>Informar um horário em uma cidade para vê-lo nas outras (%1)</translation>
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>Criar um evento começando na próxima meia hora (%1)</translation>
+        <translation>Criar um evento começando no próximo horário em ponto ou e meia (%1)</translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Reset Horlune</source>
-        <translation>Redefinir o Horlune</translation>
+        <translation>Restaurar o Horlune</translation>
     </message>
     <message>
         <source>Restores the default cities and settings and clears working hours and Recent times.</source>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Redefinir</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -830,7 +830,7 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>Próxima sobreposição</translation>
+        <translation>Próximo horário em comum</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -867,11 +867,11 @@
     </message>
     <message>
         <source>No hour when everyone is working in the next year</source>
-        <translation>Nenhum horário em que todos trabalhem no próximo ano</translation>
+        <translation>Nenhum horário em comum no próximo ano</translation>
     </message>
     <message>
         <source>No hour when everyone is working on this day</source>
-        <translation>Nenhum horário em que todos trabalhem neste dia</translation>
+        <translation>Nenhum horário em comum neste dia</translation>
     </message>
     <message>
         <source>Selected %1 in %2</source>
@@ -905,7 +905,7 @@
     <message>
         <source>%1 when everyone is working</source>
         <extracomment>%1 is a length of time in words, as &quot;1 hour, 30 minutes&quot;</extracomment>
-        <translation>%1 em que todos trabalham</translation>
+        <translation>Horário em comum: %1</translation>
     </message>
     <message>
         <source>%1 %2, before work</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Everyone working</source>
-        <translation>Todos trabalhando</translation>
+        <translation>Horário em comum</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,7 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1小时</translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>Previous day</source>
@@ -77,14 +77,14 @@
         <source>+%n days</source>
         <comment>days ahead</comment>
         <translation>
-            <numerusform>+%n天</numerusform>
+            <numerusform>+%n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%n days</source>
         <comment>days behind</comment>
         <translation>
-            <numerusform>-%n天</numerusform>
+            <numerusform>-%n 天</numerusform>
         </translation>
     </message>
     <message>
@@ -108,27 +108,27 @@
     <message>
         <source>5 minutes before</source>
         <comment>an alert</comment>
-        <translation>提前5分钟</translation>
+        <translation>提前 5 分钟</translation>
     </message>
     <message>
         <source>15 minutes before</source>
         <comment>an alert</comment>
-        <translation>提前15分钟</translation>
+        <translation>提前 15 分钟</translation>
     </message>
     <message>
         <source>30 minutes before</source>
         <comment>an alert</comment>
-        <translation>提前30分钟</translation>
+        <translation>提前 30 分钟</translation>
     </message>
     <message>
         <source>1 hour before</source>
         <comment>an alert</comment>
-        <translation>提前1小时</translation>
+        <translation>提前 1 小时</translation>
     </message>
     <message>
         <source>1 day before</source>
         <comment>an alert</comment>
-        <translation>提前1天</translation>
+        <translation>提前 1 天</translation>
     </message>
     <message>
         <source>Times in other cities:</source>
@@ -192,12 +192,12 @@
     <message>
         <source>%1 doesn&apos;t exist in %2 on %3: clocks spring forward. Showing %4.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Mar 9&quot;), %4 the time shown instead</extracomment>
-        <translation>%2 在 %3 将时钟拨快，%1 并不存在。现显示 %4。</translation>
+        <translation>%2在%3将时钟拨快，%1并不存在。现显示%4。</translation>
     </message>
     <message>
         <source>%1 happens twice in %2 on %3: clocks fall back.</source>
         <extracomment>%1 a time, %2 a city, %3 a day (as &quot;Nov 2&quot;)</extracomment>
-        <translation>%2 在 %3 将时钟拨回，%1 会出现两次。</translation>
+        <translation>%2在%3将时钟拨回，%1会出现两次。</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Drag to reorder. Click a name to rename it; clear it to use the original name.</source>
-        <translation>拖动可调整顺序。点按名称可重命名；清空则使用原名称。</translation>
+        <translation>拖动可调整顺序。点击名称可重命名；清空则使用原名称。</translation>
     </message>
     <message numerus="yes">
         <source>You can show up to %Ln cities</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation>没有“%1”的结果</translation>
+        <translation>未找到“%1”的结果</translation>
     </message>
     <message>
         <source>City, country, or time zone (e.g. %1)</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Create a calendar event starting at the next half hour (%1)</source>
-        <translation>创建从下一个半点开始的日程（%1）</translation>
+        <translation>创建从下一个整点或半点开始的日程（%1）</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Times you check with Horlune appear here. Click one to show it on every clock.</source>
-        <translation>你用 Horlune 查看过的时间会显示在这里。点按一项即可在所有时钟上显示。</translation>
+        <translation>你用 Horlune 查看过的时间会显示在这里。点击一项即可在所有时钟上显示。</translation>
     </message>
     <message>
         <source>Remove all recent times</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
     <message>
         <source>Plan across the cities&apos; working hours</source>
@@ -824,11 +824,11 @@
     <name>horlune::PlannerView</name>
     <message>
         <source>Next Overlap</source>
-        <translation>下一个重叠</translation>
+        <translation>下一个共同时段</translation>
     </message>
     <message>
         <source>Planner</source>
-        <translation>规划器</translation>
+        <translation>日程规划</translation>
     </message>
     <message>
         <source>Previous Day</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>The next day when everyone is working at the same hour</source>
-        <translation>下一个所有人在同一时段都在工作的日子</translation>
+        <translation>下一个所有人同时在工作的日子</translation>
     </message>
     <message>
         <source>No time selected</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
-        <translation>复制所选时间在每个城市的时刻 (Ctrl+C)</translation>
+        <translation>复制所选时间在各城市的对应时刻（Ctrl+C）</translation>
     </message>
     <message>
         <source>Save the selected time as a file for any calendar program</source>
@@ -1011,19 +1011,19 @@
     </message>
     <message>
         <source>Hour Earlier</source>
-        <translation>早1小时</translation>
+        <translation>早 1 小时</translation>
     </message>
     <message>
         <source>One hour earlier</source>
-        <translation>提早1小时</translation>
+        <translation>提早 1 小时</translation>
     </message>
     <message>
         <source>Hour Later</source>
-        <translation>晚1小时</translation>
+        <translation>晚 1 小时</translation>
     </message>
     <message>
         <source>One hour later</source>
-        <translation>推迟1小时</translation>
+        <translation>推迟 1 小时</translation>
     </message>
     <message>
         <source>Occurrence</source>
