@@ -38,14 +38,24 @@
         <source>Planner</source>
         <translation>تخطيط المواعيد</translation>
     </message>
+    <message>
+        <source>&amp;Digital</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planner</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
-    <message>
-        <source>%1HRS</source>
-        <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1&#xa0;س</translation>
-    </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
@@ -73,34 +83,44 @@
         <source>Tomorrow</source>
         <translation>غدًا</translation>
     </message>
-    <message numerus="yes">
-        <source>+%n days</source>
-        <comment>days ahead</comment>
-        <translation>
-            <numerusform>+%n يوم</numerusform>
-            <numerusform>+يوم واحد</numerusform>
-            <numerusform>+يومان</numerusform>
-            <numerusform>+%n أيام</numerusform>
-            <numerusform>+%n يومًا</numerusform>
-            <numerusform>+%n يوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>-%n days</source>
-        <comment>days behind</comment>
-        <translation>
-            <numerusform>-%n يوم</numerusform>
-            <numerusform>-يوم واحد</numerusform>
-            <numerusform>-يومان</numerusform>
-            <numerusform>-%n أيام</numerusform>
-            <numerusform>-%n يومًا</numerusform>
-            <numerusform>-%n يوم</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
         <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in whole hours, as +9 or -5</comment>
+        <translation type="unfinished">%1&#xa0;س</translation>
+    </message>
+    <message>
+        <source>%1:%2HRS</source>
+        <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
+        <translation type="unfinished">%1&#xa0;س {1:%2H?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%Ln days</source>
+        <comment>days ahead</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%Ln days</source>
+        <comment>days behind</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -257,10 +277,6 @@
         <translation>يجب أن ينتهي الحدث بعد بدايته.</translation>
     </message>
     <message>
-        <source>Allow Calendar Access…</source>
-        <translation>السماح بالوصول إلى التقويم…</translation>
-    </message>
-    <message>
         <source>No editable calendars</source>
         <translation>لا توجد تقويمات قابلة للتعديل</translation>
     </message>
@@ -277,14 +293,6 @@
         <translation>لا يملك Horlune وصولًا كاملًا إلى تقويماتك.</translation>
     </message>
     <message>
-        <source>Open Privacy Settings…</source>
-        <translation>فتح إعدادات الخصوصية…</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>حاول مجدّدًا</translation>
-    </message>
-    <message>
         <source>Alert</source>
         <translation>التنبيه</translation>
     </message>
@@ -297,22 +305,6 @@
         <translation>الملاحظات</translation>
     </message>
     <message>
-        <source>Add the time in each city to the notes</source>
-        <translation>إضافة الوقت في كل مدينة إلى الملاحظات</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ألغِ</translation>
-    </message>
-    <message>
-        <source>Open Calendar</source>
-        <translation>افتح التقويم</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تمّ</translation>
-    </message>
-    <message>
         <source>The calendar store cannot be reached: %1</source>
         <translation>تعذّر الوصول إلى مخزن التقويمات: %1</translation>
     </message>
@@ -320,13 +312,41 @@
         <source>Added “%1” to %2</source>
         <translation>تمت إضافة «%1» إلى %2</translation>
     </message>
+    <message>
+        <source>A&amp;llow Calendar Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Privacy Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
-    <message>
-        <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>السماح لـ«Horlune» بإضافة أحداث إلى تقويماتك</translation>
-    </message>
     <message>
         <source>Calendar Access</source>
         <translation>الوصول إلى التقويم</translation>
@@ -334,10 +354,6 @@
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
         <translation>لا يضيف Horlune إلا الأحداث التي تضيفها منه، وإلى التقويم الذي تختاره.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تمّ</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -348,12 +364,20 @@
         <translation>هل تسمح لـ«Horlune» بإضافة أحداث إلى تقويماتك؟</translation>
     </message>
     <message>
-        <source>Don&apos;t Allow</source>
-        <translation>لا تسمح</translation>
+        <source>&amp;Allow “Horlune” to add events to your calendars</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>اسمح</translation>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -448,20 +472,20 @@
         </translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>ساعات العمل…</translation>
-    </message>
-    <message>
         <source>Set the selected city&apos;s working hours</source>
         <translation>تعيين ساعات العمل للمدينة المحددة</translation>
+    </message>
+    <message>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>ألغِ</translation>
-    </message>
     <message>
         <source>Choose a City</source>
         <translation>اختيار مدينة</translation>
@@ -489,6 +513,10 @@
     <message>
         <source>City, country, or time zone (e.g. %1, %2, %3)</source>
         <translation>مدينة أو بلد أو منطقة زمنية (مثل %1 أو %2 أو %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -547,63 +575,63 @@
 <context>
     <name>horlune::ClockCommands</name>
     <message>
-        <source>Convert a Time…</source>
-        <translation>تحويل وقت…</translation>
+        <source>&amp;Convert a Time…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Current Time</source>
-        <translation>عرض الوقت الحالي</translation>
+        <source>&amp;Show Current Time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Calendar…</source>
-        <translation>إضافة إلى التقويم…</translation>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>إخفاء لوحة التحويل</translation>
+        <source>Hide &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Conversion Pane</source>
-        <translation>إظهار لوحة التحويل</translation>
+        <source>Show &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
-        <source>Convert Time from %1</source>
-        <translation>تحويل الوقت من %1</translation>
+        <source>&amp;Convert Time from %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rename…</source>
-        <translation>إعادة تسمية…</translation>
+        <source>Re&amp;name…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use Original Name (%1)</source>
-        <translation>استخدام الاسم الأصلي (%1)</translation>
+        <source>Use &amp;Original Name (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Left</source>
-        <translation>نقل إلى اليسار</translation>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>نقل إلى الأعلى</translation>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Right</source>
-        <translation>نقل إلى اليمين</translation>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Down</source>
-        <translation>نقل إلى الأسفل</translation>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove %1</source>
-        <translation>إزالة %1</translation>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>ساعات العمل…</translation>
+        <source>Re&amp;move %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -647,24 +675,28 @@
         <translation>يستعيد المدن والإعدادات الافتراضية ويمسح ساعات العمل والسجل.</translation>
     </message>
     <message>
-        <source>Reset to Defaults…</source>
-        <translation>استعادة الإعدادات الافتراضية…</translation>
-    </message>
-    <message>
         <source>Reset Horlune to its defaults?</source>
         <translation>هل تريد إعادة Horlune إلى إعداداته الافتراضية؟</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>ستُستبدل مدنك بالمدن الأربع الافتراضية (بما في ذلك الأسماء وساعات العمل وأيام العمل التي حددتها لها)، وسيُمسح السجل، وسيعود المظهر ونمط الساعة ولوحة التحويل إلى إعداداتها الافتراضية. لن تتأثر الأحداث التي أُضيفت إلى التقويم.</translation>
+        <source>&amp;Reset to Defaults…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>صفّر</translation>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>ألغِ</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -694,25 +726,25 @@
         <translation>%1 من %2</translation>
     </message>
     <message>
-        <source>Show on Clocks</source>
-        <translation>عرض على الساعات</translation>
-    </message>
-    <message>
-        <source>Add to Calendar…</source>
-        <translation>إضافة إلى التقويم…</translation>
-    </message>
-    <message>
-        <source>Remove from History</source>
-        <translation>إزالة من السجل</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
         <translation>اجتماع</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,10 +765,6 @@
         <translation>رقمية</translation>
     </message>
     <message>
-        <source>Horlune</source>
-        <translation>Horlune</translation>
-    </message>
-    <message>
         <source>Toolbar</source>
         <translation>شريط الأدوات</translation>
     </message>
@@ -755,10 +783,6 @@
     <message>
         <source>&amp;File</source>
         <translation>&amp;ملف</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -788,22 +812,6 @@
         <translation>إضافة مدينة</translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>إخفاء لوحة التحويل</translation>
-    </message>
-    <message>
-        <source>Show Conversion Pane</source>
-        <translation>إظهار لوحة التحويل</translation>
-    </message>
-    <message>
-        <source>Hide the Conversion Pane (%1)</source>
-        <translation>إخفاء لوحة التحويل (%1)</translation>
-    </message>
-    <message>
-        <source>Show the Conversion Pane (%1)</source>
-        <translation>إظهار لوحة التحويل (%1)</translation>
-    </message>
-    <message>
         <source>Planner</source>
         <translation>تخطيط المواعيد</translation>
     </message>
@@ -811,17 +819,37 @@
         <source>Plan across the cities&apos; working hours</source>
         <translation>التخطيط وفق ساعات العمل في المدن</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::PlaceTimeView</name>
     <message>
-        <source>Add City</source>
-        <translation>إضافة مدينة</translation>
-    </message>
-    <message>
         <source>%1, %2 here</source>
         <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
         <translation>%1، %2 هنا</translation>
+    </message>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -911,10 +939,6 @@
         <translation>نسخ</translation>
     </message>
     <message>
-        <source>Save as Calendar File…</source>
-        <translation>حفظ كملف تقويم…</translation>
-    </message>
-    <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
         <translation>نسخ الوقت المحدد في كل مدينة (Ctrl+C)</translation>
     </message>
@@ -986,6 +1010,10 @@
         <source>Everyone working</source>
         <translation>الجميع يعملون</translation>
     </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -998,23 +1026,23 @@
         <translation>اختر الاسم المعروض على هذه الساعة. اتركه فارغًا لاستخدام «%1».</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>أعِد التسمية</translation>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
-        <source>Horlune Settings</source>
-        <translation>إعدادات Horlune</translation>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>عام</translation>
+        <source>&amp;General</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cities</source>
-        <translation>المدن</translation>
+        <source>&amp;Cities</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1095,14 +1123,6 @@
         <translation>النهاية:</translation>
     </message>
     <message>
-        <source>Use 9 to 5</source>
-        <translation>استخدم 9:00–17:00</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>احفظ</translation>
-    </message>
-    <message>
         <source>The start and the end must differ.</source>
         <translation>يجب أن تختلف البداية عن النهاية.</translation>
     </message>
@@ -1117,6 +1137,15 @@
     <message>
         <source>Choose at least one working day.</source>
         <translation>اختر يوم عمل واحدًا على الأقل.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <comment>the usual working hours, as 9 AM – 5 PM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -38,14 +38,24 @@
         <source>Planner</source>
         <translation>Planer</translation>
     </message>
+    <message>
+        <source>&amp;Digital</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planner</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
-    <message>
-        <source>%1HRS</source>
-        <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1&#xa0;Std.</translation>
-    </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
@@ -73,26 +83,36 @@
         <source>Tomorrow</source>
         <translation>Morgen</translation>
     </message>
-    <message numerus="yes">
-        <source>+%n days</source>
-        <comment>days ahead</comment>
-        <translation>
-            <numerusform>+%n Tag</numerusform>
-            <numerusform>+%n Tage</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>-%n days</source>
-        <comment>days behind</comment>
-        <translation>
-            <numerusform>-%n Tag</numerusform>
-            <numerusform>-%n Tage</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in whole hours, as +9 or -5</comment>
+        <translation type="unfinished">%1&#xa0;Std.</translation>
+    </message>
+    <message>
+        <source>%1:%2HRS</source>
+        <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
+        <translation type="unfinished">%1&#xa0;Std. {1:%2H?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%Ln days</source>
+        <comment>days ahead</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%Ln days</source>
+        <comment>days behind</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,10 +269,6 @@
         <translation>Der Termin muss nach seinem Beginn enden.</translation>
     </message>
     <message>
-        <source>Allow Calendar Access…</source>
-        <translation>Kalenderzugriff erlauben …</translation>
-    </message>
-    <message>
         <source>No editable calendars</source>
         <translation>Keine bearbeitbaren Kalender</translation>
     </message>
@@ -269,14 +285,6 @@
         <translation>Horlune hat keinen vollen Zugriff auf Ihre Kalender.</translation>
     </message>
     <message>
-        <source>Open Privacy Settings…</source>
-        <translation>Datenschutzeinstellungen öffnen …</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
         <source>Alert</source>
         <translation>Erinnerung</translation>
     </message>
@@ -289,22 +297,6 @@
         <translation>Notizen</translation>
     </message>
     <message>
-        <source>Add the time in each city to the notes</source>
-        <translation>Die Zeit in jeder Stadt zu den Notizen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Open Calendar</source>
-        <translation>Kalender öffnen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>The calendar store cannot be reached: %1</source>
         <translation>Der Kalenderspeicher ist nicht erreichbar: %1</translation>
     </message>
@@ -312,13 +304,41 @@
         <source>Added “%1” to %2</source>
         <translation>„%1“ wurde zu %2 hinzugefügt</translation>
     </message>
+    <message>
+        <source>A&amp;llow Calendar Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Privacy Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
-    <message>
-        <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen</translation>
-    </message>
     <message>
         <source>Calendar Access</source>
         <translation>Kalenderzugriff</translation>
@@ -326,10 +346,6 @@
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
         <translation>Horlune fügt nur die Termine hinzu, die Sie darin anlegen, und nur zu dem Kalender, den Sie wählen.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -340,12 +356,20 @@
         <translation>„Horlune“ erlauben, Termine zu Ihren Kalendern hinzuzufügen?</translation>
     </message>
     <message>
-        <source>Don&apos;t Allow</source>
-        <translation>Nicht erlauben</translation>
+        <source>&amp;Allow “Horlune” to add events to your calendars</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Erlauben</translation>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -432,20 +456,20 @@
         </translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Arbeitszeiten …</translation>
-    </message>
-    <message>
         <source>Set the selected city&apos;s working hours</source>
         <translation>Die Arbeitszeiten der ausgewählten Stadt festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message>
         <source>Choose a City</source>
         <translation>Stadt auswählen</translation>
@@ -473,6 +497,10 @@
     <message>
         <source>City, country, or time zone (e.g. %1, %2, %3)</source>
         <translation>Stadt, Land oder Zeitzone (z. B. %1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -531,63 +559,63 @@
 <context>
     <name>horlune::ClockCommands</name>
     <message>
-        <source>Convert a Time…</source>
-        <translation>Zeit umrechnen …</translation>
+        <source>&amp;Convert a Time…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Current Time</source>
-        <translation>Aktuelle Zeit anzeigen</translation>
+        <source>&amp;Show Current Time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Calendar…</source>
-        <translation>Zum Kalender hinzufügen …</translation>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Umrechnungsbereich ausblenden</translation>
+        <source>Hide &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Conversion Pane</source>
-        <translation>Umrechnungsbereich einblenden</translation>
+        <source>Show &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
-        <source>Convert Time from %1</source>
-        <translation>Zeit aus %1 umrechnen</translation>
+        <source>&amp;Convert Time from %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rename…</source>
-        <translation>Umbenennen …</translation>
+        <source>Re&amp;name…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use Original Name (%1)</source>
-        <translation>Ursprünglichen Namen verwenden (%1)</translation>
+        <source>Use &amp;Original Name (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Left</source>
-        <translation>Nach links</translation>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Right</source>
-        <translation>Nach rechts</translation>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove %1</source>
-        <translation>%1 entfernen</translation>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Arbeitszeiten …</translation>
+        <source>Re&amp;move %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,24 +655,28 @@
         <translation>Stellt die Standardstädte und -einstellungen wieder her und leert Arbeitszeiten und Verlauf.</translation>
     </message>
     <message>
-        <source>Reset to Defaults…</source>
-        <translation>Auf Standard zurücksetzen …</translation>
-    </message>
-    <message>
         <source>Reset Horlune to its defaults?</source>
         <translation>Horlune auf die Standardeinstellungen zurücksetzen?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, Arbeitszeiten und Arbeitstage, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und Umrechnungsbereich kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
+        <source>&amp;Reset to Defaults…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -674,25 +706,25 @@
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>Show on Clocks</source>
-        <translation>Auf den Uhren anzeigen</translation>
-    </message>
-    <message>
-        <source>Add to Calendar…</source>
-        <translation>Zum Kalender hinzufügen …</translation>
-    </message>
-    <message>
-        <source>Remove from History</source>
-        <translation>Aus dem Verlauf entfernen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
         <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,10 +745,6 @@
         <translation>Digital</translation>
     </message>
     <message>
-        <source>Horlune</source>
-        <translation>Horlune</translation>
-    </message>
-    <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
@@ -735,10 +763,6 @@
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -764,22 +788,6 @@
         <translation>Eine Stadt hinzufügen</translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Umrechnungsbereich ausblenden</translation>
-    </message>
-    <message>
-        <source>Show Conversion Pane</source>
-        <translation>Umrechnungsbereich einblenden</translation>
-    </message>
-    <message>
-        <source>Hide the Conversion Pane (%1)</source>
-        <translation>Den Umrechnungsbereich ausblenden (%1)</translation>
-    </message>
-    <message>
-        <source>Show the Conversion Pane (%1)</source>
-        <translation>Den Umrechnungsbereich einblenden (%1)</translation>
-    </message>
-    <message>
         <source>Planner</source>
         <translation>Planer</translation>
     </message>
@@ -787,17 +795,37 @@
         <source>Plan across the cities&apos; working hours</source>
         <translation>Termine passend zu den Arbeitszeiten der Städte planen</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::PlaceTimeView</name>
     <message>
-        <source>Add City</source>
-        <translation>Stadt hinzufügen</translation>
-    </message>
-    <message>
         <source>%1, %2 here</source>
         <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
         <translation>%1, %2 hier</translation>
+    </message>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -887,10 +915,6 @@
         <translation>Kopieren</translation>
     </message>
     <message>
-        <source>Save as Calendar File…</source>
-        <translation>Als Kalenderdatei speichern …</translation>
-    </message>
-    <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
         <translation>Die ausgewählte Zeit für alle Städte kopieren (Strg+C)</translation>
     </message>
@@ -962,6 +986,10 @@
         <source>Everyone working</source>
         <translation>Alle arbeiten</translation>
     </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -974,23 +1002,23 @@
         <translation>Wählen Sie den Namen, den diese Uhr anzeigt. Lassen Sie ihn leer, um „%1“ zu verwenden.</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
-        <source>Horlune Settings</source>
-        <translation>Horlune-Einstellungen</translation>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
+        <source>&amp;General</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cities</source>
-        <translation>Städte</translation>
+        <source>&amp;Cities</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,14 +1099,6 @@
         <translation>Ende:</translation>
     </message>
     <message>
-        <source>Use 9 to 5</source>
-        <translation>9 bis 17 Uhr verwenden</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
         <source>The start and the end must differ.</source>
         <translation>Beginn und Ende müssen sich unterscheiden.</translation>
     </message>
@@ -1093,6 +1113,15 @@
     <message>
         <source>Choose at least one working day.</source>
         <translation>Wählen Sie mindestens einen Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <comment>the usual working hours, as 9 AM – 5 PM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

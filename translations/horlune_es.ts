@@ -38,14 +38,24 @@
         <source>Planner</source>
         <translation>Planificador</translation>
     </message>
+    <message>
+        <source>&amp;Digital</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planner</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
-    <message>
-        <source>%1HRS</source>
-        <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1&#xa0;h</translation>
-    </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
@@ -73,26 +83,36 @@
         <source>Tomorrow</source>
         <translation>Mañana</translation>
     </message>
-    <message numerus="yes">
-        <source>+%n days</source>
-        <comment>days ahead</comment>
-        <translation>
-            <numerusform>+%n día</numerusform>
-            <numerusform>+%n días</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>-%n days</source>
-        <comment>days behind</comment>
-        <translation>
-            <numerusform>-%n día</numerusform>
-            <numerusform>-%n días</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in whole hours, as +9 or -5</comment>
+        <translation type="unfinished">%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1:%2HRS</source>
+        <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
+        <translation type="unfinished">%1&#xa0;h {1:%2H?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%Ln days</source>
+        <comment>days ahead</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%Ln days</source>
+        <comment>days behind</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,10 +269,6 @@
         <translation>El evento debe terminar después de empezar.</translation>
     </message>
     <message>
-        <source>Allow Calendar Access…</source>
-        <translation>Permitir acceso al calendario…</translation>
-    </message>
-    <message>
         <source>No editable calendars</source>
         <translation>No hay calendarios editables</translation>
     </message>
@@ -269,14 +285,6 @@
         <translation>Horlune no tiene acceso completo a tus calendarios.</translation>
     </message>
     <message>
-        <source>Open Privacy Settings…</source>
-        <translation>Abrir ajustes de privacidad…</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
         <source>Alert</source>
         <translation>Aviso</translation>
     </message>
@@ -289,22 +297,6 @@
         <translation>Notas</translation>
     </message>
     <message>
-        <source>Add the time in each city to the notes</source>
-        <translation>Añadir la hora de cada ciudad a las notas</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Open Calendar</source>
-        <translation>Abrir calendario</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
         <source>The calendar store cannot be reached: %1</source>
         <translation>No se puede acceder al almacén de calendarios: %1</translation>
     </message>
@@ -312,13 +304,41 @@
         <source>Added “%1” to %2</source>
         <translation>Se añadió «%1» a %2</translation>
     </message>
+    <message>
+        <source>A&amp;llow Calendar Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Privacy Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
-    <message>
-        <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>Permitir que «Horlune» añada eventos a tus calendarios</translation>
-    </message>
     <message>
         <source>Calendar Access</source>
         <translation>Acceso al calendario</translation>
@@ -326,10 +346,6 @@
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
         <translation>Horlune solo añade los eventos que creas desde la aplicación, en el calendario que elijas.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -340,12 +356,20 @@
         <translation>¿Permitir que «Horlune» añada eventos a tus calendarios?</translation>
     </message>
     <message>
-        <source>Don&apos;t Allow</source>
-        <translation>No permitir</translation>
+        <source>&amp;Allow “Horlune” to add events to your calendars</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Permitir</translation>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -432,20 +456,20 @@
         </translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Horario laboral…</translation>
-    </message>
-    <message>
         <source>Set the selected city&apos;s working hours</source>
         <translation>Establecer el horario laboral de la ciudad seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message>
         <source>Choose a City</source>
         <translation>Elegir una ciudad</translation>
@@ -473,6 +497,10 @@
     <message>
         <source>City, country, or time zone (e.g. %1, %2, %3)</source>
         <translation>Ciudad, país o zona horaria (p. ej., %1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -531,63 +559,63 @@
 <context>
     <name>horlune::ClockCommands</name>
     <message>
-        <source>Convert a Time…</source>
-        <translation>Convertir una hora…</translation>
+        <source>&amp;Convert a Time…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Current Time</source>
-        <translation>Mostrar la hora actual</translation>
+        <source>&amp;Show Current Time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Calendar…</source>
-        <translation>Añadir al calendario…</translation>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Ocultar panel de conversión</translation>
+        <source>Hide &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Conversion Pane</source>
-        <translation>Mostrar panel de conversión</translation>
+        <source>Show &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
-        <source>Convert Time from %1</source>
-        <translation>Convertir la hora de %1</translation>
+        <source>&amp;Convert Time from %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rename…</source>
-        <translation>Cambiar nombre…</translation>
+        <source>Re&amp;name…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use Original Name (%1)</source>
-        <translation>Usar el nombre original (%1)</translation>
+        <source>Use &amp;Original Name (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Left</source>
-        <translation>Mover a la izquierda</translation>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Subir</translation>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Right</source>
-        <translation>Mover a la derecha</translation>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Down</source>
-        <translation>Bajar</translation>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove %1</source>
-        <translation>Quitar %1</translation>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Horario laboral…</translation>
+        <source>Re&amp;move %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,24 +655,28 @@
         <translation>Restaura las ciudades y los ajustes predeterminados y borra los horarios laborales y las horas recientes.</translation>
     </message>
     <message>
-        <source>Reset to Defaults…</source>
-        <translation>Restablecer valores predeterminados…</translation>
-    </message>
-    <message>
         <source>Reset Horlune to its defaults?</source>
         <translation>¿Restablecer Horlune a sus valores predeterminados?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Tus ciudades se sustituirán por las cuatro predeterminadas (incluidos los nombres, horarios y días laborables que les hayas dado), se borrarán las horas recientes y la apariencia, el estilo de reloj y el panel de conversión volverán a sus valores predeterminados. Los eventos ya añadidos al calendario no se verán afectados.</translation>
+        <source>&amp;Reset to Defaults…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -674,25 +706,25 @@
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <source>Show on Clocks</source>
-        <translation>Mostrar en los relojes</translation>
-    </message>
-    <message>
-        <source>Add to Calendar…</source>
-        <translation>Añadir al calendario…</translation>
-    </message>
-    <message>
-        <source>Remove from History</source>
-        <translation>Quitar del historial</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
         <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,10 +745,6 @@
         <translation>Digital</translation>
     </message>
     <message>
-        <source>Horlune</source>
-        <translation>Horlune</translation>
-    </message>
-    <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
     </message>
@@ -735,10 +763,6 @@
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -764,22 +788,6 @@
         <translation>Añadir una ciudad</translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Ocultar panel de conversión</translation>
-    </message>
-    <message>
-        <source>Show Conversion Pane</source>
-        <translation>Mostrar panel de conversión</translation>
-    </message>
-    <message>
-        <source>Hide the Conversion Pane (%1)</source>
-        <translation>Ocultar el panel de conversión (%1)</translation>
-    </message>
-    <message>
-        <source>Show the Conversion Pane (%1)</source>
-        <translation>Mostrar el panel de conversión (%1)</translation>
-    </message>
-    <message>
         <source>Planner</source>
         <translation>Planificador</translation>
     </message>
@@ -787,17 +795,37 @@
         <source>Plan across the cities&apos; working hours</source>
         <translation>Planificar según el horario laboral de las ciudades</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::PlaceTimeView</name>
     <message>
-        <source>Add City</source>
-        <translation>Añadir ciudad</translation>
-    </message>
-    <message>
         <source>%1, %2 here</source>
         <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
         <translation>%1, %2 aquí</translation>
+    </message>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -887,10 +915,6 @@
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Save as Calendar File…</source>
-        <translation>Guardar como archivo de calendario…</translation>
-    </message>
-    <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
         <translation>Copiar la hora seleccionada en cada ciudad (Ctrl+C)</translation>
     </message>
@@ -962,6 +986,10 @@
         <source>Everyone working</source>
         <translation>Todos trabajan</translation>
     </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -974,23 +1002,23 @@
         <translation>Elige el nombre que muestra este reloj. Déjalo vacío para usar «%1».</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Cambiar nombre</translation>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
-        <source>Horlune Settings</source>
-        <translation>Ajustes de Horlune</translation>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
+        <source>&amp;General</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cities</source>
-        <translation>Ciudades</translation>
+        <source>&amp;Cities</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,14 +1099,6 @@
         <translation>Fin:</translation>
     </message>
     <message>
-        <source>Use 9 to 5</source>
-        <translation>Usar de 9:00 a 17:00</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
         <source>The start and the end must differ.</source>
         <translation>El inicio y el fin deben ser distintos.</translation>
     </message>
@@ -1093,6 +1113,15 @@
     <message>
         <source>Choose at least one working day.</source>
         <translation>Elige al menos un día laborable.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <comment>the usual working hours, as 9 AM – 5 PM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -38,14 +38,24 @@
         <source>Planner</source>
         <translation>Planificateur</translation>
     </message>
+    <message>
+        <source>&amp;Digital</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planner</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
-    <message>
-        <source>%1HRS</source>
-        <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1&#xa0;h</translation>
-    </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
@@ -73,26 +83,36 @@
         <source>Tomorrow</source>
         <translation>Demain</translation>
     </message>
-    <message numerus="yes">
-        <source>+%n days</source>
-        <comment>days ahead</comment>
-        <translation>
-            <numerusform>+%n jour</numerusform>
-            <numerusform>+%n jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>-%n days</source>
-        <comment>days behind</comment>
-        <translation>
-            <numerusform>-%n jour</numerusform>
-            <numerusform>-%n jours</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in whole hours, as +9 or -5</comment>
+        <translation type="unfinished">%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1:%2HRS</source>
+        <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
+        <translation type="unfinished">%1&#xa0;h {1:%2H?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%Ln days</source>
+        <comment>days ahead</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%Ln days</source>
+        <comment>days behind</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,10 +269,6 @@
         <translation>L’événement doit se terminer après son début.</translation>
     </message>
     <message>
-        <source>Allow Calendar Access…</source>
-        <translation>Autoriser l’accès au calendrier…</translation>
-    </message>
-    <message>
         <source>No editable calendars</source>
         <translation>Aucun calendrier modifiable</translation>
     </message>
@@ -269,14 +285,6 @@
         <translation>Horlune n’a pas un accès complet à vos calendriers.</translation>
     </message>
     <message>
-        <source>Open Privacy Settings…</source>
-        <translation>Ouvrir les réglages de confidentialité…</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
         <source>Alert</source>
         <translation>Alerte</translation>
     </message>
@@ -289,22 +297,6 @@
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Add the time in each city to the notes</source>
-        <translation>Ajouter l’heure de chaque ville aux notes</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Open Calendar</source>
-        <translation>Ouvrir le calendrier</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
         <source>The calendar store cannot be reached: %1</source>
         <translation>Impossible de joindre le service de calendrier&#xa0;: %1</translation>
     </message>
@@ -312,13 +304,41 @@
         <source>Added “%1” to %2</source>
         <translation>«&#xa0;%1&#xa0;» a été ajouté à %2</translation>
     </message>
+    <message>
+        <source>A&amp;llow Calendar Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Privacy Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
-    <message>
-        <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers</translation>
-    </message>
     <message>
         <source>Calendar Access</source>
         <translation>Accès au calendrier</translation>
@@ -326,10 +346,6 @@
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
         <translation>Horlune n’ajoute que les événements que vous créez depuis l’application, dans le calendrier de votre choix.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -340,12 +356,20 @@
         <translation>Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers&#x202f;?</translation>
     </message>
     <message>
-        <source>Don&apos;t Allow</source>
-        <translation>Refuser</translation>
+        <source>&amp;Allow “Horlune” to add events to your calendars</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Autoriser</translation>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -432,20 +456,20 @@
         </translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Heures de travail…</translation>
-    </message>
-    <message>
         <source>Set the selected city&apos;s working hours</source>
         <translation>Définir les heures de travail de la ville sélectionnée</translation>
+    </message>
+    <message>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
     <message>
         <source>Choose a City</source>
         <translation>Choisir une ville</translation>
@@ -473,6 +497,10 @@
     <message>
         <source>City, country, or time zone (e.g. %1, %2, %3)</source>
         <translation>Ville, pays ou fuseau horaire (p. ex. %1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -531,63 +559,63 @@
 <context>
     <name>horlune::ClockCommands</name>
     <message>
-        <source>Convert a Time…</source>
-        <translation>Convertir une heure…</translation>
+        <source>&amp;Convert a Time…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Current Time</source>
-        <translation>Afficher l’heure actuelle</translation>
+        <source>&amp;Show Current Time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Calendar…</source>
-        <translation>Ajouter au calendrier…</translation>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Masquer le panneau de conversion</translation>
+        <source>Hide &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Conversion Pane</source>
-        <translation>Afficher le panneau de conversion</translation>
+        <source>Show &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
-        <source>Convert Time from %1</source>
-        <translation>Convertir l’heure de %1</translation>
+        <source>&amp;Convert Time from %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rename…</source>
-        <translation>Renommer…</translation>
+        <source>Re&amp;name…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use Original Name (%1)</source>
-        <translation>Utiliser le nom d’origine (%1)</translation>
+        <source>Use &amp;Original Name (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Left</source>
-        <translation>Déplacer à gauche</translation>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Right</source>
-        <translation>Déplacer à droite</translation>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove %1</source>
-        <translation>Supprimer %1</translation>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Heures de travail…</translation>
+        <source>Re&amp;move %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,24 +655,28 @@
         <translation>Rétablit les villes et réglages par défaut et efface les heures de travail et les heures récentes.</translation>
     </message>
     <message>
-        <source>Reset to Defaults…</source>
-        <translation>Rétablir les valeurs par défaut…</translation>
-    </message>
-    <message>
         <source>Reset Horlune to its defaults?</source>
         <translation>Rétablir les réglages par défaut de Horlune&#x202f;?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, heures et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le panneau de conversion reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
+        <source>&amp;Reset to Defaults…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -674,25 +706,25 @@
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>Show on Clocks</source>
-        <translation>Afficher sur les horloges</translation>
-    </message>
-    <message>
-        <source>Add to Calendar…</source>
-        <translation>Ajouter au calendrier…</translation>
-    </message>
-    <message>
-        <source>Remove from History</source>
-        <translation>Supprimer de l’historique</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
         <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,10 +745,6 @@
         <translation>Numérique</translation>
     </message>
     <message>
-        <source>Horlune</source>
-        <translation>Horlune</translation>
-    </message>
-    <message>
         <source>Toolbar</source>
         <translation>Barre d’outils</translation>
     </message>
@@ -735,10 +763,6 @@
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -764,22 +788,6 @@
         <translation>Ajouter une ville</translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Masquer le panneau de conversion</translation>
-    </message>
-    <message>
-        <source>Show Conversion Pane</source>
-        <translation>Afficher le panneau de conversion</translation>
-    </message>
-    <message>
-        <source>Hide the Conversion Pane (%1)</source>
-        <translation>Masquer le panneau de conversion (%1)</translation>
-    </message>
-    <message>
-        <source>Show the Conversion Pane (%1)</source>
-        <translation>Afficher le panneau de conversion (%1)</translation>
-    </message>
-    <message>
         <source>Planner</source>
         <translation>Planificateur</translation>
     </message>
@@ -787,17 +795,37 @@
         <source>Plan across the cities&apos; working hours</source>
         <translation>Planifier selon les heures de travail des villes</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::PlaceTimeView</name>
     <message>
-        <source>Add City</source>
-        <translation>Ajouter une ville</translation>
-    </message>
-    <message>
         <source>%1, %2 here</source>
         <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
         <translation>%1, %2 ici</translation>
+    </message>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -887,10 +915,6 @@
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Save as Calendar File…</source>
-        <translation>Enregistrer comme fichier de calendrier…</translation>
-    </message>
-    <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
         <translation>Copier l’heure sélectionnée dans chaque ville (Ctrl+C)</translation>
     </message>
@@ -962,6 +986,10 @@
         <source>Everyone working</source>
         <translation>Créneau commun</translation>
     </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -974,23 +1002,23 @@
         <translation>Choisissez le nom affiché sur cette horloge. Laissez-le vide pour utiliser «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
-        <source>Horlune Settings</source>
-        <translation>Réglages de Horlune</translation>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Général</translation>
+        <source>&amp;General</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cities</source>
-        <translation>Villes</translation>
+        <source>&amp;Cities</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,14 +1099,6 @@
         <translation>Fin&#xa0;:</translation>
     </message>
     <message>
-        <source>Use 9 to 5</source>
-        <translation>Utiliser 9&#xa0;h – 17&#xa0;h</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
         <source>The start and the end must differ.</source>
         <translation>Le début et la fin doivent être différents.</translation>
     </message>
@@ -1093,6 +1113,15 @@
     <message>
         <source>Choose at least one working day.</source>
         <translation>Choisissez au moins un jour travaillé.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <comment>the usual working hours, as 9 AM – 5 PM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -38,14 +38,24 @@
         <source>Planner</source>
         <translation>Planejador</translation>
     </message>
+    <message>
+        <source>&amp;Digital</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Planner</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockTexts</name>
-    <message>
-        <source>%1HRS</source>
-        <comment>an offset in hours, as +9 or -5:30</comment>
-        <translation>%1&#xa0;h</translation>
-    </message>
     <message>
         <source>Previous day</source>
         <comment>converted: a day before</comment>
@@ -73,26 +83,36 @@
         <source>Tomorrow</source>
         <translation>Amanhã</translation>
     </message>
-    <message numerus="yes">
-        <source>+%n days</source>
-        <comment>days ahead</comment>
-        <translation>
-            <numerusform>+%n dia</numerusform>
-            <numerusform>+%n dias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>-%n days</source>
-        <comment>days behind</comment>
-        <translation>
-            <numerusform>-%n dia</numerusform>
-            <numerusform>-%n dias</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day and an offset, as &quot;Tomorrow, +9HRS&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1HRS</source>
+        <comment>an offset in whole hours, as +9 or -5</comment>
+        <translation type="unfinished">%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1:%2HRS</source>
+        <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
+        <translation type="unfinished">%1&#xa0;h {1:%2H?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%Ln days</source>
+        <comment>days ahead</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>-%Ln days</source>
+        <comment>days behind</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -249,10 +269,6 @@
         <translation>O evento precisa terminar depois de começar.</translation>
     </message>
     <message>
-        <source>Allow Calendar Access…</source>
-        <translation>Permitir acesso ao calendário…</translation>
-    </message>
-    <message>
         <source>No editable calendars</source>
         <translation>Nenhum calendário editável</translation>
     </message>
@@ -269,14 +285,6 @@
         <translation>O Horlune não tem acesso total aos seus calendários.</translation>
     </message>
     <message>
-        <source>Open Privacy Settings…</source>
-        <translation>Abrir configurações de privacidade…</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
         <source>Alert</source>
         <translation>Alerta</translation>
     </message>
@@ -289,22 +297,6 @@
         <translation>Notas</translation>
     </message>
     <message>
-        <source>Add the time in each city to the notes</source>
-        <translation>Adicionar o horário de cada cidade às notas</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Open Calendar</source>
-        <translation>Abrir calendário</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>The calendar store cannot be reached: %1</source>
         <translation>Não foi possível acessar o armazenamento de calendários: %1</translation>
     </message>
@@ -312,13 +304,41 @@
         <source>Added “%1” to %2</source>
         <translation>“%1” adicionado a %2</translation>
     </message>
+    <message>
+        <source>A&amp;llow Calendar Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Privacy Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the time in each city to the &amp;notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>
-    <message>
-        <source>Allow “Horlune” to add events to your calendars</source>
-        <translation>Permitir que o “Horlune” adicione eventos aos seus calendários</translation>
-    </message>
     <message>
         <source>Calendar Access</source>
         <translation>Acesso ao calendário</translation>
@@ -326,10 +346,6 @@
     <message>
         <source>Horlune adds only the events you add from it, to the calendar you choose.</source>
         <translation>O Horlune adiciona apenas os eventos que você cria nele, no calendário que você escolher.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>The calendar store cannot be reached: %1</source>
@@ -340,12 +356,20 @@
         <translation>Permitir que o “Horlune” adicione eventos aos seus calendários?</translation>
     </message>
     <message>
-        <source>Don&apos;t Allow</source>
-        <translation>Não permitir</translation>
+        <source>&amp;Allow “Horlune” to add events to your calendars</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Permitir</translation>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -432,20 +456,20 @@
         </translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Horário de trabalho…</translation>
-    </message>
-    <message>
         <source>Set the selected city&apos;s working hours</source>
         <translation>Definir o horário de trabalho da cidade selecionada</translation>
+    </message>
+    <message>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::CityPickerView</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message>
         <source>Choose a City</source>
         <translation>Escolher uma cidade</translation>
@@ -473,6 +497,10 @@
     <message>
         <source>City, country, or time zone (e.g. %1, %2, %3)</source>
         <translation>Cidade, país ou fuso horário (p. ex. %1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -531,63 +559,63 @@
 <context>
     <name>horlune::ClockCommands</name>
     <message>
-        <source>Convert a Time…</source>
-        <translation>Converter um horário…</translation>
+        <source>&amp;Convert a Time…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Current Time</source>
-        <translation>Mostrar o horário atual</translation>
+        <source>&amp;Show Current Time</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add to Calendar…</source>
-        <translation>Adicionar ao calendário…</translation>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Ocultar painel de conversão</translation>
+        <source>Hide &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Conversion Pane</source>
-        <translation>Mostrar painel de conversão</translation>
+        <source>Show &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
-        <source>Convert Time from %1</source>
-        <translation>Converter horário de %1</translation>
+        <source>&amp;Convert Time from %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rename…</source>
-        <translation>Renomear…</translation>
+        <source>Re&amp;name…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use Original Name (%1)</source>
-        <translation>Usar o nome original (%1)</translation>
+        <source>Use &amp;Original Name (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Left</source>
-        <translation>Mover para a esquerda</translation>
+        <source>&amp;Working Hours…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Mover para cima</translation>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Right</source>
-        <translation>Mover para a direita</translation>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move Down</source>
-        <translation>Mover para baixo</translation>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove %1</source>
-        <translation>Remover %1</translation>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Working Hours…</source>
-        <translation>Horário de trabalho…</translation>
+        <source>Re&amp;move %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -627,24 +655,28 @@
         <translation>Restaura as cidades e configurações padrão e limpa os horários de trabalho e os horários recentes.</translation>
     </message>
     <message>
-        <source>Reset to Defaults…</source>
-        <translation>Restaurar padrões…</translation>
-    </message>
-    <message>
         <source>Reset Horlune to its defaults?</source>
         <translation>Restaurar os padrões do Horlune?</translation>
     </message>
     <message>
-        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Conversion Pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation>Suas cidades serão substituídas pelas quatro padrão (incluindo os nomes, horários e dias de trabalho que você deu a elas), os horários recentes serão apagados, e a aparência, o estilo do relógio e o painel de conversão voltarão ao padrão. Os eventos já adicionados ao calendário não serão afetados.</translation>
+        <source>&amp;Reset to Defaults…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Restaurar</translation>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -674,25 +706,25 @@
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <source>Show on Clocks</source>
-        <translation>Mostrar nos relógios</translation>
-    </message>
-    <message>
-        <source>Add to Calendar…</source>
-        <translation>Adicionar ao calendário…</translation>
-    </message>
-    <message>
-        <source>Remove from History</source>
-        <translation>Remover do histórico</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
         <source>Meeting</source>
         <extracomment>the title of a copied time as a calendar event</extracomment>
         <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Clocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to Calendar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,10 +745,6 @@
         <translation>Digital</translation>
     </message>
     <message>
-        <source>Horlune</source>
-        <translation>Horlune</translation>
-    </message>
-    <message>
         <source>Toolbar</source>
         <translation>Barra de ferramentas</translation>
     </message>
@@ -735,10 +763,6 @@
     <message>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Configurações…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -764,22 +788,6 @@
         <translation>Adicionar uma cidade</translation>
     </message>
     <message>
-        <source>Hide Conversion Pane</source>
-        <translation>Ocultar painel de conversão</translation>
-    </message>
-    <message>
-        <source>Show Conversion Pane</source>
-        <translation>Mostrar painel de conversão</translation>
-    </message>
-    <message>
-        <source>Hide the Conversion Pane (%1)</source>
-        <translation>Ocultar o painel de conversão (%1)</translation>
-    </message>
-    <message>
-        <source>Show the Conversion Pane (%1)</source>
-        <translation>Mostrar o painel de conversão (%1)</translation>
-    </message>
-    <message>
         <source>Planner</source>
         <translation>Planejador</translation>
     </message>
@@ -787,17 +795,37 @@
         <source>Plan across the cities&apos; working hours</source>
         <translation>Planejar com base no horário de trabalho das cidades</translation>
     </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Recent pane (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::PlaceTimeView</name>
     <message>
-        <source>Add City</source>
-        <translation>Adicionar cidade</translation>
-    </message>
-    <message>
         <source>%1, %2 here</source>
         <extracomment>the converted time where the user is: &quot;8:30 PM, Wed, Dec 17 here&quot;</extracomment>
         <translation>%1, %2 aqui</translation>
+    </message>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -887,10 +915,6 @@
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Save as Calendar File…</source>
-        <translation>Salvar como arquivo de calendário…</translation>
-    </message>
-    <message>
         <source>Copy the selected time in every city (Ctrl+C)</source>
         <translation>Copiar o horário selecionado em cada cidade (Ctrl+C)</translation>
     </message>
@@ -962,6 +986,10 @@
         <source>Everyone working</source>
         <translation>Horário em comum</translation>
     </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horlune::RenameCityDialog</name>
@@ -974,23 +1002,23 @@
         <translation>Escolha o nome exibido neste relógio. Deixe em branco para usar “%1”.</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renomear</translation>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
-        <source>Horlune Settings</source>
-        <translation>Configurações do Horlune</translation>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Geral</translation>
+        <source>&amp;General</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cities</source>
-        <translation>Cidades</translation>
+        <source>&amp;Cities</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1071,14 +1099,6 @@
         <translation>Fim:</translation>
     </message>
     <message>
-        <source>Use 9 to 5</source>
-        <translation>Usar das 9h às 17h</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
         <source>The start and the end must differ.</source>
         <translation>O início e o fim devem ser diferentes.</translation>
     </message>
@@ -1093,6 +1113,15 @@
     <message>
         <source>Choose at least one working day.</source>
         <translation>Escolha pelo menos um dia útil.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <comment>the usual working hours, as 9 AM – 5 PM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
