@@ -108,6 +108,9 @@ PlannerView::PlannerView(ClockStore& store, QWidget* parent)
     copy_->setMenu(copyMenu);
     dayLabel_->setTextFormat(Qt::PlainText);
     dayLabel_->setFont(TextStyles::headline());
+    // Takes the room the buttons leave and fits its text to it (see fitDayTitle).
+    dayLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    dayLabel_->installEventFilter(this);
     overlap_->setTextFormat(Qt::PlainText);
     overlap_->setObjectName(QStringLiteral("everyoneWorking"));
 
@@ -336,6 +339,27 @@ void PlannerView::scrollToRow(int row) {
         scrollBar_->setValue(scrollBar_->value() + r.bottom() - view + 1);
 }
 
+void PlannerView::fitDayTitle() {
+    if (dayTitles_.isEmpty()) return;
+    const QFontMetrics metrics(dayLabel_->font());
+    const int room = dayLabel_->contentsRect().width();
+    QString title = dayTitles_.last();
+    for (const QString& t : std::as_const(dayTitles_))
+        if (metrics.horizontalAdvance(t) <= room) {
+            title = t;
+            break;
+        }
+    if (dayLabel_->text() != title) dayLabel_->setText(title);
+    dayLabel_->setAccessibleName(dayTitles_.first());
+    dayLabel_->setToolTip(title == dayTitles_.first() ? QString() : dayTitles_.first());
+}
+
+bool PlannerView::eventFilter(QObject* watched, QEvent* event) {
+    // The buttons beside it change width with their texts: the label's own size decides.
+    if (watched == dayLabel_ && event->type() == QEvent::Resize) fitDayTitle();
+    return QWidget::eventFilter(watched, event);
+}
+
 void PlannerView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitBestTimes();
@@ -379,10 +403,15 @@ void PlannerView::refreshTexts() {
     if (!day_) return;
     const QString locale = dayLocale_;
     const TimeZone zone = referenceZone();
-    QString title = DateFormatter::text(locale, zone, QStringLiteral("yMMMMEEEEd"), day_->start());
-    //: a day of the reference city, as "Monday, June 16, 2025 in New York"
-    if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
-    if (dayLabel_->text() != title) dayLabel_->setText(title);
+    dayTitles_.clear();
+    // Shorter forms of the day for a narrow window: "Sun, Mar 9, 2025", "Sun, Mar 9".
+    for (const char* skeleton : {"yMMMMEEEEd", "yMMMEd", "MMMEd", "MMMd"}) {
+        QString title = DateFormatter::text(locale, zone, QString::fromLatin1(skeleton), day_->start());
+        //: a day of the reference city, as "Monday, June 16, 2025 in New York"
+        if (state_.reference) title = tr("%1 in %2").arg(title, state_.reference->displayName());
+        dayTitles_ << title;
+    }
+    fitDayTitle();
     const int minutes = int(std::lround(day_->sharedSeconds() / 60));
     QString overlap;
     if (noOverlapAhead_)

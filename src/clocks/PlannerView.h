@@ -93,6 +93,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -117,6 +118,7 @@ private:
     // The day's best times put in words, then cut to the width.
     void refreshBestTimes();
     void fitBestTimes();
+    void fitDayTitle();
     void placeRows();
     void setFocusedRow(int row);
     void scrollToRow(int row);
@@ -134,6 +136,8 @@ private:
 
     QToolButton* previous_;
     QLabel* dayLabel_;
+    // The day in every form, longest first; the label shows the first that fits.
+    QStringList dayTitles_;
     QToolButton* next_;
     QPushButton* nextOverlap_;
     QToolButton* copy_;

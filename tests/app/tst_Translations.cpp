@@ -1,4 +1,9 @@
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QKeySequence>
@@ -73,6 +78,29 @@ QStringList clippedTexts(QWidget* root) {
         const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height() + 1
                                            : label->fontMetrics().horizontalAdvance(label->text()) > room + 1;
         if (cut) out << QStringLiteral("label “%1” (%2 px)").arg(label->text()).arg(label->width());
+    }
+    // Fields: their text against the room inside the frame, less the two pixels each side Qt
+    // keeps for the cursor; a menu button's text against its field.
+    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
+        if (!shown(field) || field->text().isEmpty()) continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = field->textMargins();
+        const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                         margins.left() - margins.right() - 4;
+        if (field->fontMetrics().horizontalAdvance(field->text()) > room + 1)
+            out << QStringLiteral("field “%1” (%2 px)").arg(field->text()).arg(room);
+    }
+    for (QComboBox* box : root->findChildren<QComboBox*>()) {
+        if (!shown(box) || box->currentText().isEmpty() || box->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        const int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        if (box->fontMetrics().horizontalAdvance(box->currentText()) > room + 1)
+            out << QStringLiteral("menu button “%1” (%2 px)").arg(box->currentText()).arg(room);
     }
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         if (!shown(button) || button->text().isEmpty()) continue;
@@ -225,7 +253,7 @@ private Q_SLOTS:
     void layoutsHoldInEveryLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        for (const char* l : {"de_DE", "fr_FR", "es_ES", "pt_BR", "ja_JP", "zh_CN", "ar_EG"}) {
+        for (const char* l : {"en_US", "de_DE", "fr_FR", "es_ES", "pt_BR", "ja_JP", "zh_CN", "ar_EG"}) {
             const QString locale = QString::fromLatin1(l);
             const QString language = locale == u"pt_BR"_qs || locale == u"zh_CN"_qs ? locale : locale.left(2);
             QTest::newRow(l) << language << locale;
@@ -241,18 +269,22 @@ private Q_SLOTS:
                 QTest::keyClicks(&content(), u"230"_qs);
                 QTRY_VERIFY(content().conversion().isConverting());
             }
-            for (const QSize size :
-                 {MainWindow::kDefaultSize, QSize(MainWindow::kMinimumContentSize.width(), 560)}) {
-                window.resize(size);
-                QTRY_COMPARE(window.size(), size);
-                for (int pass = 0; pass < 4; ++pass)
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                const QStringList clipped = clippedTexts(&window);
-                QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 at %2 px: %3")
-                                                           .arg(locale)
-                                                           .arg(size.width())
-                                                           .arg(clipped.join(u"; "_qs))));
+            for (const ClockStyle::Value style : ClockStyle::allCases()) {
+                app->preferences().setClockStyle(style);
+                for (const QSize size :
+                     {MainWindow::kDefaultSize, QSize(MainWindow::kMinimumContentSize.width(), 560)}) {
+                    window.resize(size);
+                    QTRY_COMPARE(window.size(), size);
+                    for (int pass = 0; pass < 4; ++pass)
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    const QStringList clipped = clippedTexts(&window);
+                    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1, %2 at %3 px: %4")
+                                                               .arg(locale, ClockStyle::label(style))
+                                                               .arg(size.width())
+                                                               .arg(clipped.join(u"; "_qs))));
+                }
             }
+            app->preferences().setClockStyle(ClockStyle::analog);
         }
         // The sheet, the picker and the settings window are as wide as they are in English.
         const auto holds = [&locale](QWidget* w, const char* what) {
@@ -273,6 +305,11 @@ private Q_SLOTS:
         problem = holds(window.cityPicker(), "picker");
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         window.cityPicker()->close();
+        auto* hours = WorkingHoursDialog::open(app->store(), test::builtIn(u"Tokyo"_qs), &window);
+        QVERIFY(QTest::qWaitForWindowExposed(hours));
+        problem = holds(hours, "working hours");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        hours->close();
         app->showSettings();
         QTRY_VERIFY(app->settingsWindow() != nullptr && app->settingsWindow()->isVisible());
         for (int tab : {0, 1}) {
