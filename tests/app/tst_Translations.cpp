@@ -434,6 +434,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::newRow("de") << u"de"_qs << u"de_DE"_qs;
         QTest::newRow("ja") << u"ja"_qs << u"ja_JP"_qs;
+        QTest::newRow("zh_CN") << u"zh_CN"_qs << u"zh_CN"_qs;
         QTest::newRow("ar") << u"ar"_qs << u"ar_EG"_qs;
     }
     void renders() {
@@ -447,6 +448,8 @@ private Q_SLOTS:
         app->mainWindow().resize(MainWindow::kMinimumContentSize.width(), 560);
         QTRY_COMPARE(app->mainWindow().width(), MainWindow::kMinimumContentSize.width());
         QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"converting-narrow"_qs));
+        app->preferences().setClockStyle(ClockStyle::digital);
+        QVERIFY(test::saveScreenshot(&app->mainWindow(), prefix + u"digital-narrow"_qs));
 
         // The planner on New York's Sunday: nobody works, so it suggests its best times.
         app->preferences().setClockStyle(ClockStyle::planner);

@@ -7,6 +7,7 @@ from __future__ import annotations
 import argparse
 import datetime as dt
 import re
+import xml.etree.ElementTree as ET
 import subprocess
 import sys
 import time
@@ -1171,6 +1172,64 @@ class LanguageRoads(Road):
             clock = clock_element(window, "نيويورك")  # New York, as Arabic names it
             self.assertIsNotNone(clock, describe(window))
             self.assertLess(recent.extents()[0], clock.extents()[0], "the pane is not left of the clocks")
+
+    def test_arabic_move_left_and_a_typed_time(self):
+        """Arabic, right to left: "Move Left" in a clock's menu moves its card left on screen, and
+        930 typed shows ٩:٣٠ in the converter in the locale's order, date first."""
+        arabic = {"LANGUAGE": "ar", "LC_ALL": "ar_EG.UTF-8"}
+        names = {"نيويورك": "New York", "لندن": "London", "طوكيو": "Tokyo"}
+        profile = new_profile(self.desktop, "arabic-move-left")
+        profile.seed(cities=[NEW_YORK, LONDON, TOKYO])
+        with self.launch("arabic, move left", profile, environment=arabic) as app:
+            window = self.main(app)
+
+            def left_to_right() -> list[str]:
+                shown = [clock_element(app.main_window(), n) for n in names]
+                return [n for _, n in sorted((e.extents()[0], n) for e, n in zip(shown, names) if e)]
+
+            self.assertEqual(left_to_right(), ["طوكيو", "لندن", "نيويورك"], "the first city is not rightmost")
+            london = clock_element(window, "لندن")
+            before = london.extents()[0]
+            self.desktop.click(london, button=3)
+            self.desktop.click(self.desktop.popup_menu(translated("ar", "horlune::ContentView", "Move &Left")))
+            wait_until(
+                "London's card to move left of Tokyo's",
+                lambda: left_to_right() == ["لندن", "طوكيو", "نيويورك"],
+                explain=lambda: describe(app.main_window()),
+            )
+            self.assertLess(clock_element(app.main_window(), "لندن").extents()[0], before)
+            stored = wait_until(
+                "the new order stored",
+                lambda: [c["name"] for c in profile.preferences().get("cities") or []]
+                == ["New York", "Tokyo", "London"],
+            )
+            self.assertTrue(stored)
+
+            self.desktop.type("930")
+            field_name = translated("ar", "horlune::TimeConverterBar", "Time")
+
+            def field_text() -> str:
+                field = app.main_window().find("spin button", field_name)
+                return plain(field.text or "") if field else ""
+
+            wait_until("٩:٣٠ in the converter", lambda: "٩:٣٠" in field_text(), explain=field_text)
+            # Logical order as the locale writes it: the date, then hours before minutes and the
+            # day period last; the layout then runs it right to left.
+            self.assertRegex(field_text(), r"^[٠-٩]+\u200f?/[٠-٩]+\u200f?/[٠-٩]{4} ٩:٣٠ ص$")
+
+
+def translated(language: str, context: str, source: str) -> str:
+    """A text of the app as its catalog for `language` has it, as a listener hears it: without
+    the "&" of its access key ("(&L)" and all in Japanese and Chinese)."""
+    ts = Path(__file__).resolve().parents[2] / "translations" / f"horlune_{language}.ts"
+    for ctx in ET.parse(ts).getroot().iter("context"):
+        if ctx.findtext("name") != context:
+            continue
+        for message in ctx.iter("message"):
+            if message.findtext("source") == source:
+                text = message.findtext("translation") or source
+                return re.sub(r"\(&(\w)\)|&(?=\w)", "", text)
+    raise AssertionError(f"no {source!r} in {ts.name}")
 
 
 def main() -> int:
