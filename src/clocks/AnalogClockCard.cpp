@@ -1,5 +1,7 @@
 #include "AnalogClockCard.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -124,9 +126,21 @@ void AnalogClockCard::updateTexts() {
 
 void AnalogClockCard::updateName() {
     const QString full = clock_.displayName();
-    const QString shown =
-        name_->fontMetrics().elidedText(full, Qt::ElideRight, qRound(clockSize_) + kColumnPadding);
+    const int width = qRound(clockSize_) + kColumnPadding;
+    // A long name takes another line rather than losing its end ("Ho Chi Minh City", lines
+    // break after a hyphen too: "Ho-Chi-Minh-Stadt"); only a piece longer than a line is cut.
+    const QFontMetrics metrics = name_->fontMetrics();
+    QStringList words = full.split(u' ');
+    for (QString& word : words) {
+        const QStringList pieces = word.split(u'-');
+        const bool fits = std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
+            return metrics.horizontalAdvance(piece + u'-') <= width;
+        });
+        if (!fits) word = metrics.elidedText(word, Qt::ElideRight, width);
+    }
+    const QString shown = words.join(u' ');
     setTextIfChanged(name_, shown);
+    fitToWidth(name_, width);
     name_->setToolTip(shown == full ? QString() : full);
 }
 

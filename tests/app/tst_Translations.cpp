@@ -1,21 +1,21 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QKeySequence>
-#include <QMessageBox>
-#include <QToolButton>
-#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
@@ -77,7 +77,9 @@ QStringList clippedTexts(QWidget* root) {
         const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
         const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height() + 1
                                            : label->fontMetrics().horizontalAdvance(label->text()) > room + 1;
-        if (cut) out << QStringLiteral("label “%1” (%2 px)").arg(label->text()).arg(label->width());
+        // Cut on purpose, the whole text in its tooltip: still cut.
+        const bool elided = label->text().endsWith(u'\u2026') && !label->toolTip().isEmpty();
+        if (cut || elided) out << QStringLiteral("label “%1” (%2 px)").arg(label->text()).arg(label->width());
     }
     // Fields: their text against the room inside the frame, less the two pixels each side Qt
     // keeps for the cursor; a menu button's text against its field.
@@ -97,8 +99,9 @@ QStringList clippedTexts(QWidget* root) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.currentText = box->currentText();
-        const int room =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        const int room = box->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                             .width();
         if (box->fontMetrics().horizontalAdvance(box->currentText()) > room + 1)
             out << QStringLiteral("menu button “%1” (%2 px)").arg(box->currentText()).arg(room);
     }
@@ -112,7 +115,6 @@ QStringList clippedTexts(QWidget* root) {
     }
     return out;
 }
-
 
 // The access key of a label ("&File" -> "F", "ファイル(&F)" -> "F"), empty without one.
 QString accessKey(const QString& label) {
@@ -169,10 +171,11 @@ private:
     std::unique_ptr<QObject> translations;
     std::unique_ptr<HorluneApp> app;
 
-    void startIn(const QString& language, const QString& locale) {
+    void startIn(const QString& language, const QString& locale, const QList<City>& moreCities = {}) {
         translations = std::make_unique<QObject>();
         // English is the source: no catalog to install.
-        QCOMPARE(Translations::install({language}, translations.get()), language == u"en"_qs ? QString() : language);
+        QCOMPARE(Translations::install({language}, translations.get()),
+                 language == u"en"_qs ? QString() : language);
         // Numbers as the app formats them under LC_ALL=<locale>.
         QLocale::setDefault(QLocale(locale));
         // Sunday 2025-03-09, the day New York skips 02:00 to 03:00.
@@ -185,6 +188,7 @@ private:
         QList<City> cities;
         for (const char* name : {"New York", "London", "Tokyo", "Sydney"})
             cities << test::builtIn(QString::fromLatin1(name));
+        cities << moreCities;
         prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
         app = std::make_unique<HorluneApp>(*prefs->store);
         app->mainWindow().show();
@@ -262,7 +266,8 @@ private Q_SLOTS:
     void layoutsHoldInEveryLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, locale);
-        startIn(language, locale);
+        // And a long name, which some languages keep in Latin letters.
+        startIn(language, locale, {City(u"Ho Chi Minh City"_qs, u"Vietnam"_qs, u"Asia/Ho_Chi_Minh"_qs)});
         MainWindow& window = app->mainWindow();
         for (const bool converting : {false, true}) {
             if (converting) {

@@ -121,8 +121,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(settings()));
         QCOMPARE(settings()->width(), SettingsView::kWidth);
         QCOMPARE(settings()->tabs()->count(), 2);
-        QCOMPARE(settings()->tabs()->tabText(0), u"General"_qs);
-        QCOMPARE(settings()->tabs()->tabText(1), u"Cities"_qs);
+        QCOMPARE(test::shownText(settings()->tabs()->tabText(0)), u"General"_qs);
+        QCOMPARE(test::shownText(settings()->tabs()->tabText(1)), u"Cities"_qs);
         // Only one settings window.
         SettingsView* first = settings();
         open->trigger();
