@@ -102,6 +102,7 @@ void ConversionState::setWallClock(Instant t, const TimeZone& zone) {
 
 void ConversionState::setEnteredWallClock(Instant wallClock) {
     if (wallClock == enteredWallClock_) return;
+    endTypedEntry();
     enteredWallClock_ = wallClock;
     update();
 }
@@ -124,6 +125,7 @@ void ConversionState::startConverting(std::optional<City> city) {
 }
 
 void ConversionState::stopConverting() {
+    endTypedEntry();
     recordCheckedTime();
     isConverting_ = false;
     // The next selection starts afresh.
@@ -132,6 +134,7 @@ void ConversionState::stopConverting() {
 }
 
 void ConversionState::selectReference(const City& city) {
+    endTypedEntry();
     const Instant t = displayedInstant();
     referenceCityID_ = city.id();
     setWallClock(t, city.timeZone());
@@ -143,6 +146,7 @@ void ConversionState::chooseReferenceKeepingTime(const City& city) {
     const auto it =
         std::find_if(cities.begin(), cities.end(), [&](const City& c) { return c.id() == city.id(); });
     if (it == cities.end()) return;
+    endTypedEntry();
     // The entered reading stays; only the city it is read in changes.
     referenceCityID_ = it->id();
     repeatedChoice_ = RepeatedTimeChoice::first;
@@ -150,11 +154,13 @@ void ConversionState::chooseReferenceKeepingTime(const City& city) {
 }
 
 void ConversionState::shiftHours(int hours) {
+    endTypedEntry();
     setWallClock(displayedInstant() + hours * 3600.0, referenceZone());
     update();
 }
 
 void ConversionState::selectSpan(Instant start, double length) {
+    endTypedEntry();
     selectionLength_ = std::max(length, 60.0);
     if (!isConverting_) {
         const auto city = referenceCity();
@@ -202,6 +208,7 @@ void ConversionState::addToCalendar() {
 }
 
 void ConversionState::selectHistoryEntry(const CheckedTime& entry) {
+    endTypedEntry();
     std::optional<City> city;
     for (const City& c : store_.cities()) {
         if (c.id() == entry.city.id()) {
@@ -233,6 +240,11 @@ void ConversionState::setTypedDigits(const QString& digits) {
         return;
     }
     digitsExpiry_->start(kTypedDigitsExpiry, [this] { typedDigits_.clear(); });
+}
+
+void ConversionState::endTypedEntry() {
+    // Digits typed after a step are a new time, not the end of the one before.
+    if (!typedDigits_.isEmpty()) setTypedDigits(QString());
 }
 
 void ConversionState::applyTypedDigits() {

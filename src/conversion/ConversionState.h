@@ -91,6 +91,7 @@ private:
     void setWallClock(Instant t, const TimeZone& zone);
     void setTypedDigits(const QString& digits);
     void applyTypedDigits();
+    void endTypedEntry();
     // Called after every change: notifies and restarts the recording wait when the key moved.
     void update();
 

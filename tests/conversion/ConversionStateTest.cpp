@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "conversion/ConversionState.h"
 #include "model/ClockStore.h"
 #include "platform/GregorianCalendar.h"
@@ -121,6 +123,35 @@ TEST_F(ConversionStateTest, APauseStartsANewEntry) {
     EXPECT_TRUE(state->typedDigits().isEmpty());
     type(u"7"_qs);
     EXPECT_EQ(shown(), u"2025-06-11 07:00"_qs);
+}
+
+// A step of the time or the city ends the typed entry: digits typed after it are a new time,
+// not the end of the one before ("600", Hour Later, "845" is 8:45, not 4:00 from "6008").
+TEST_F(ConversionStateTest, AStepEndsTheTypedEntry) {
+    struct Case {
+        const char* step;
+        std::function<void(ConversionState&)> act;
+        QString after;
+    };
+    const Case cases[] = {
+        {"an hour later", [](ConversionState& s) { s.shiftHours(1); }, u"2025-06-11 08:45"_qs},
+        {"an hour earlier", [](ConversionState& s) { s.shiftHours(-1); }, u"2025-06-11 08:45"_qs},
+        {"another city", [](ConversionState& s) { s.selectReference(kLondon); }, u"2025-06-11 08:45"_qs},
+        {"another city, same reading", [](ConversionState& s) { s.chooseReferenceKeepingTime(kTokyo); },
+         u"2025-06-11 08:45"_qs},
+        {"a time set in the field", [](ConversionState& s) { s.setEnteredWallClock(utc(2025, 6, 12, 7)); },
+         u"2025-06-12 08:45"_qs},
+        {"a span selected", [](ConversionState& s) { s.selectSpan(utc(2025, 6, 11, 15), 3600); },
+         u"2025-06-11 08:45"_qs},
+    };
+    for (const Case& c : cases) {
+        withCities({kNewYork, kLondon, kTokyo});
+        type(u"600"_qs);
+        c.act(*state);
+        EXPECT_TRUE(state->typedDigits().isEmpty()) << c.step;
+        type(u"845"_qs);
+        EXPECT_EQ(shown(), c.after) << c.step;
+    }
 }
 
 TEST_F(ConversionStateTest, KeysWithoutCitiesOrDigitsAreNotHandled) {
