@@ -380,14 +380,22 @@ class Desktop:
     def start(self) -> None:
         self._enable_accessibility()
         pyatspi.Registry.registerEventListener(self._shown, "object:state-changed:showing")
+        # The X server answers before anything else is started on it.
+        wait_until("the X server", self._x_answers, timeout=30)
         # Without a window manager nothing gives the new window the keyboard, and when a
-        # dialog closes the focus falls back to the root window: keys would go nowhere.
-        self._wm = subprocess.Popen(
-            ["openbox", "--sm-disable"],
-            stdout=open(self.artifacts / "openbox.log", "wb"),
-            stderr=subprocess.STDOUT,
-        )
-        wait_until("the window manager", self._wm_running, timeout=15)
+        # dialog closes the focus falls back to the root window: keys would go nowhere. On a
+        # loaded machine its start can fail: once more, each attempt with its own log.
+        for attempt in (1, 2):
+            log = self.artifacts / ("openbox.log" if attempt == 1 else f"openbox-{attempt}.log")
+            self._wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=open(log, "wb"), stderr=subprocess.STDOUT)
+            try:
+                wait_until("the window manager", self._wm_running, timeout=30)
+                return
+            except RoadFailure as failure:
+                print(f"desktop: window manager start {attempt} failed ({failure}); log: {log}", flush=True)
+                self.close()
+                if attempt == 2:
+                    raise
 
     def close(self) -> None:
         if self._wm and self._wm.poll() is None:
@@ -397,6 +405,10 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 self._wm.kill()
                 self._wm.wait()
+
+    @staticmethod
+    def _x_answers() -> bool:
+        return subprocess.run(["xprop", "-root", "-len", "0"], capture_output=True).returncode == 0
 
     def _wm_running(self) -> bool:
         if self._wm.poll() is not None:
@@ -411,12 +423,12 @@ class Desktop:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         bus.call_sync(
             "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"),
-            Gio.DBusCallFlags.NONE, 10000, None,
+            Gio.DBusCallFlags.NONE, 30000, None,
         )  # fmt: skip
         bus.call_sync(
             "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-            None, Gio.DBusCallFlags.NONE, 10000, None,
+            None, Gio.DBusCallFlags.NONE, 30000, None,
         )  # fmt: skip
 
     # Input: XTest events through xdotool, the way a keyboard and a mouse deliver them.

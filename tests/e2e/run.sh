@@ -20,23 +20,34 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 mkdir -p "$T/home" "$T/config" "$T/data" "$T/cache" "$T/runtime" "$ARTIFACTS"
-# What an earlier run left would pass for this one's.
-rm -f "$ARTIFACTS"/*.png "$ARTIFACTS"/*.log "$ARTIFACTS"/*.tree.txt
+# What an earlier run left would pass for this one's: kept apart in previous/, not lost.
+rm -rf "$ARTIFACTS/previous"
+mkdir -p "$ARTIFACTS/previous"
+find "$ARTIFACTS" -maxdepth 1 -type f \( -name '*.png' -o -name '*.log' -o -name '*.tree.txt' \) \
+    -exec mv -t "$ARTIFACTS/previous" {} +
 chmod 700 "$T/runtime"
 
-# The first free display: Xvfb writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$T/display" 2>"$ARTIFACTS/xvfb.log" &
-XVFB=$!
-i=0
-while [ ! -s "$T/display" ]; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$XVFB" 2>/dev/null; then
-        echo "run.sh: Xvfb did not start:" >&2
-        cat "$ARTIFACTS/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+# The first free display: Xvfb writes its number once it takes connections. A start that
+# fails on a loaded machine is tried once more, each attempt with its own log.
+start_xvfb() {
+    log="$ARTIFACTS/xvfb$1.log"
+    : >"$T/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$T/display" 2>"$log" &
+    XVFB=$!
+    i=0
+    while [ ! -s "$T/display" ]; do
+        i=$((i + 1))
+        if [ $i -gt 300 ] || ! kill -0 "$XVFB" 2>/dev/null; then
+            echo "run.sh: Xvfb did not start (attempt${1:- 1}):" >&2
+            cat "$log" >&2
+            kill "$XVFB" 2>/dev/null && wait "$XVFB" 2>/dev/null
+            XVFB=""
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+start_xvfb "" || start_xvfb "-2" || exit 1
 DISPLAY=:$(cat "$T/display")
 
 # A sanitized app uses the calendar store's libraries.
