@@ -138,17 +138,17 @@
     <message>
         <source>5 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 5 دقائق</translation>
+        <translation>قبل ٥ دقائق</translation>
     </message>
     <message>
         <source>15 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 15 دقيقة</translation>
+        <translation>قبل ١٥ دقيقة</translation>
     </message>
     <message>
         <source>30 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 30 دقيقة</translation>
+        <translation>قبل ٣٠ دقيقة</translation>
     </message>
     <message>
         <source>1 hour before</source>
