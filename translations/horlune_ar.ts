@@ -41,17 +41,17 @@
     <message>
         <source>&amp;Digital</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;رقمية</translation>
     </message>
     <message>
         <source>&amp;Planner</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط ال&amp;مواعيد</translation>
     </message>
     <message>
         <source>&amp;Analog</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تناظرية</translation>
     </message>
 </context>
 <context>
@@ -91,35 +91,35 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in whole hours, as +9 or -5</comment>
-        <translation type="unfinished">%1&#xa0;س</translation>
+        <translation>%1&#xa0;س</translation>
     </message>
     <message>
         <source>%1:%2HRS</source>
         <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
-        <translation type="unfinished">%1&#xa0;س {1:%2H?}</translation>
+        <translation>%1&#xa0;س&#xa0;%2&#xa0;د</translation>
     </message>
     <message numerus="yes">
         <source>+%Ln days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln يوم</numerusform>
+            <numerusform>+يوم واحد</numerusform>
+            <numerusform>+يومان</numerusform>
+            <numerusform>+%Ln أيام</numerusform>
+            <numerusform>+%Ln يومًا</numerusform>
+            <numerusform>+%Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%Ln days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%Ln يوم</numerusform>
+            <numerusform>-يوم واحد</numerusform>
+            <numerusform>-يومان</numerusform>
+            <numerusform>-%Ln أيام</numerusform>
+            <numerusform>-%Ln يومًا</numerusform>
+            <numerusform>-%Ln يوم</numerusform>
         </translation>
     </message>
 </context>
@@ -138,17 +138,17 @@
     <message>
         <source>5 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 5 دقائق</translation>
+        <translation>قبل ٥ دقائق</translation>
     </message>
     <message>
         <source>15 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 15 دقيقة</translation>
+        <translation>قبل ١٥ دقيقة</translation>
     </message>
     <message>
         <source>30 minutes before</source>
         <comment>an alert</comment>
-        <translation>قبل 30 دقيقة</translation>
+        <translation>قبل ٣٠ دقيقة</translation>
     </message>
     <message>
         <source>1 hour before</source>
@@ -314,35 +314,35 @@
     </message>
     <message>
         <source>A&amp;llow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;سماح بالوصول إلى التقويم…</translation>
     </message>
     <message>
         <source>Open &amp;Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح إعدادات ال&amp;خصوصية…</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حاول مجدّدًا</translation>
     </message>
     <message>
         <source>Add the time in each city to the &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الوقت في كل مدينة إلى ال&amp;ملاحظات</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>أل&amp;غِ</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة إلى التقويم</translation>
     </message>
     <message>
         <source>&amp;Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;فتح التقويم</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تمّ</translation>
     </message>
 </context>
 <context>
@@ -365,19 +365,19 @@
     </message>
     <message>
         <source>&amp;Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;سماح لـ«Horlune» بإضافة أحداث إلى تقويماتك</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تمّ</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا تسمح</translation>
     </message>
     <message>
         <source>&amp;Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;سمح</translation>
     </message>
 </context>
 <context>
@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ساعات العمل…</translation>
     </message>
     <message>
         <source>&amp;Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;زالة المدينة</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>أل&amp;غِ</translation>
     </message>
 </context>
 <context>
@@ -576,62 +576,62 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>&amp;Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحويل وقت…</translation>
     </message>
     <message>
         <source>&amp;Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض الوقت الحالي</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة إلى التقويم…</translation>
     </message>
     <message>
         <source>Hide &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء ال&amp;سجل</translation>
     </message>
     <message>
         <source>Show &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار ال&amp;سجل</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>&amp;Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل ال&amp;وقت من %1</translation>
     </message>
     <message>
         <source>Re&amp;name…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة &amp;تسمية…</translation>
     </message>
     <message>
         <source>Use &amp;Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الاسم الأ&amp;صلي (%1)</translation>
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ساعات العمل…</translation>
     </message>
     <message>
         <source>Move &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى ال&amp;يسار</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأ&amp;على</translation>
     </message>
     <message>
         <source>Move &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الي&amp;مين</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأس&amp;فل</translation>
     </message>
     <message>
         <source>Re&amp;move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;زالة %1</translation>
     </message>
 </context>
 <context>
@@ -680,23 +680,23 @@
     </message>
     <message>
         <source>&amp;Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الا&amp;فتراضية…</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُستبدل مدنك بالمدن الأربع الافتراضية (بما في ذلك الأسماء وساعات العمل وأيام العمل التي حددتها لها)، وسيُمسح السجل، وسيعود المظهر ونمط الساعة ولوحة السجل إلى إعداداتها الافتراضية. لن تتأثر الأحداث التي أُضيفت إلى التقويم.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صفّر</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>أل&amp;غِ</translation>
     </message>
 </context>
 <context>
@@ -732,19 +732,19 @@
     </message>
     <message>
         <source>&amp;Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض على الساعات</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة إلى التقويم…</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>&amp;Remove from Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;زالة من السجل</translation>
     </message>
 </context>
 <context>
@@ -821,23 +821,23 @@
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>الإ&amp;عدادات…</translation>
     </message>
     <message>
         <source>Hide Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء السجل</translation>
     </message>
     <message>
         <source>Show Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار السجل</translation>
     </message>
     <message>
         <source>Hide the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء لوحة السجل (%1)</translation>
     </message>
     <message>
         <source>Show the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار لوحة السجل (%1)</translation>
     </message>
 </context>
 <context>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة مدينة</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>&amp;Save as Calendar File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ كملف تقويم…</translation>
     </message>
 </context>
 <context>
@@ -1027,22 +1027,22 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;عِد التسمية</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عام</translation>
     </message>
     <message>
         <source>&amp;Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مدن</translation>
     </message>
 </context>
 <context>
@@ -1141,11 +1141,11 @@
     <message>
         <source>&amp;Use %1</source>
         <comment>the usual working hours, as 9 AM – 5 PM</comment>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستخدم %1</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ</translation>
     </message>
 </context>
 </TS>

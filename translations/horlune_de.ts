@@ -41,17 +41,17 @@
     <message>
         <source>&amp;Digital</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Digital</translation>
     </message>
     <message>
         <source>&amp;Planner</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planer</translation>
     </message>
     <message>
         <source>&amp;Analog</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analog</translation>
     </message>
 </context>
 <context>
@@ -91,27 +91,27 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in whole hours, as +9 or -5</comment>
-        <translation type="unfinished">%1&#xa0;Std.</translation>
+        <translation>%1&#xa0;Std.</translation>
     </message>
     <message>
         <source>%1:%2HRS</source>
         <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
-        <translation type="unfinished">%1&#xa0;Std. {1:%2H?}</translation>
+        <translation>%1&#xa0;Std.&#xa0;%2&#xa0;Min.</translation>
     </message>
     <message numerus="yes">
         <source>+%Ln days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln Tag</numerusform>
+            <numerusform>+%Ln Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%Ln days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%Ln Tag</numerusform>
+            <numerusform>-%Ln Tage</numerusform>
         </translation>
     </message>
 </context>
@@ -306,35 +306,35 @@
     </message>
     <message>
         <source>A&amp;llow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderzugriff &amp;erlauben …</translation>
     </message>
     <message>
         <source>Open &amp;Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenschutzeinstellungen öffnen …</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut &amp;versuchen</translation>
     </message>
     <message>
         <source>Add the time in each city to the &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit in jeder Stadt zu den &amp;Notizen hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender öffnen</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
@@ -357,19 +357,19 @@
     </message>
     <message>
         <source>&amp;Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>„Horlune“ &amp;erlauben, Termine zu Ihren Kalendern hinzuzufügen</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht erlauben</translation>
     </message>
     <message>
         <source>&amp;Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erlauben</translation>
     </message>
 </context>
 <context>
@@ -461,11 +461,11 @@
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rbeitszeiten …</translation>
     </message>
     <message>
         <source>&amp;Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -560,62 +560,62 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>&amp;Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeit umrechnen …</translation>
     </message>
     <message>
         <source>&amp;Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelle Zeit anzeigen</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender &amp;hinzufügen …</translation>
     </message>
     <message>
         <source>Hide &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf ausblenden</translation>
     </message>
     <message>
         <source>Show &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf einblenden</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>&amp;Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeit aus %1 umrechnen</translation>
     </message>
     <message>
         <source>Re&amp;name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbe&amp;nennen …</translation>
     </message>
     <message>
         <source>Use &amp;Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglichen Namen &amp;verwenden (%1)</translation>
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arbeitszeiten …</translation>
     </message>
     <message>
         <source>Move &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;links</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;rechts</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Re&amp;move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -660,23 +660,23 @@
     </message>
     <message>
         <source>&amp;Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard &amp;zurücksetzen …</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Städte werden durch die vier Standardstädte ersetzt (auch die Namen, Arbeitszeiten und Arbeitstage, die Sie ihnen gegeben haben), der Verlauf wird geleert, und Erscheinungsbild, Uhrenstil und die Anzeige des Verlaufs kehren zu ihren Standardwerten zurück. Bereits zum Kalender hinzugefügte Termine bleiben unberührt.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -712,19 +712,19 @@
     </message>
     <message>
         <source>&amp;Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auf den Uhren anzeigen</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender &amp;hinzufügen …</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Remove from Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Verlauf &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -797,23 +797,23 @@
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen …</translation>
     </message>
     <message>
         <source>Hide Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf ausblenden</translation>
     </message>
     <message>
         <source>Show Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf einblenden</translation>
     </message>
     <message>
         <source>Hide the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Verlauf ausblenden (%1)</translation>
     </message>
     <message>
         <source>Show the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Verlauf einblenden (%1)</translation>
     </message>
 </context>
 <context>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>&amp;Save as Calendar File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kalenderdatei &amp;speichern …</translation>
     </message>
 </context>
 <context>
@@ -1003,22 +1003,22 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allgemein</translation>
     </message>
     <message>
         <source>&amp;Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Städte</translation>
     </message>
 </context>
 <context>
@@ -1117,11 +1117,11 @@
     <message>
         <source>&amp;Use %1</source>
         <comment>the usual working hours, as 9 AM – 5 PM</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;verwenden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 </TS>

@@ -41,17 +41,17 @@
     <message>
         <source>&amp;Digital</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numérique</translation>
     </message>
     <message>
         <source>&amp;Planner</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planificateur</translation>
     </message>
     <message>
         <source>&amp;Analog</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analogique</translation>
     </message>
 </context>
 <context>
@@ -91,27 +91,27 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in whole hours, as +9 or -5</comment>
-        <translation type="unfinished">%1&#xa0;h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>%1:%2HRS</source>
         <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
-        <translation type="unfinished">%1&#xa0;h {1:%2H?}</translation>
+        <translation>%1&#xa0;h&#xa0;%2</translation>
     </message>
     <message numerus="yes">
         <source>+%Ln days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln jour</numerusform>
+            <numerusform>+%Ln jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%Ln days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%Ln jour</numerusform>
+            <numerusform>-%Ln jours</numerusform>
         </translation>
     </message>
 </context>
@@ -306,35 +306,35 @@
     </message>
     <message>
         <source>A&amp;llow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utoriser l’accès au calendrier…</translation>
     </message>
     <message>
         <source>Open &amp;Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages de &amp;confidentialité…</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>Add the time in each city to the &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l’heure de chaque ville aux &amp;notes</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter au calendrier</translation>
     </message>
     <message>
         <source>&amp;Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le calendrier</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
 </context>
 <context>
@@ -357,19 +357,19 @@
     </message>
     <message>
         <source>&amp;Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autoriser «&#xa0;Horlune&#xa0;» à ajouter des événements à vos calendriers</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refuser</translation>
     </message>
     <message>
         <source>&amp;Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autoriser</translation>
     </message>
 </context>
 <context>
@@ -461,11 +461,11 @@
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heures de travail…</translation>
     </message>
     <message>
         <source>&amp;Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ville</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -560,62 +560,62 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>&amp;Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir une heure…</translation>
     </message>
     <message>
         <source>&amp;Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher l’heure actuelle</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter au calendrier…</translation>
     </message>
     <message>
         <source>Hide &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le volet &amp;Récents</translation>
     </message>
     <message>
         <source>Show &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le volet &amp;Récents</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>&amp;Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir l’heure de %1</translation>
     </message>
     <message>
         <source>Re&amp;name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;nommer…</translation>
     </message>
     <message>
         <source>Use &amp;Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom d’&amp;origine (%1)</translation>
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heures de travail…</translation>
     </message>
     <message>
         <source>Move &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à &amp;gauche</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à &amp;droite</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Re&amp;move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer %1</translation>
     </message>
 </context>
 <context>
@@ -660,23 +660,23 @@
     </message>
     <message>
         <source>&amp;Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les valeurs par défaut…</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos villes seront remplacées par les quatre villes par défaut (y compris les noms, heures et jours de travail que vous leur avez donnés), les heures récentes seront effacées, et l’apparence, le style d’horloge et le volet Récents reviendront à leurs valeurs par défaut. Les événements déjà ajoutés au calendrier ne sont pas touchés.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -712,19 +712,19 @@
     </message>
     <message>
         <source>&amp;Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher sur les horloges</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter au calendrier…</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Remove from Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer des récents</translation>
     </message>
 </context>
 <context>
@@ -797,23 +797,23 @@
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages…</translation>
     </message>
     <message>
         <source>Hide Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le volet Récents</translation>
     </message>
     <message>
         <source>Show Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le volet Récents</translation>
     </message>
     <message>
         <source>Hide the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le volet Récents (%1)</translation>
     </message>
     <message>
         <source>Show the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le volet Récents (%1)</translation>
     </message>
 </context>
 <context>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une ville</translation>
     </message>
 </context>
 <context>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>&amp;Save as Calendar File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer comme fichier de calendrier…</translation>
     </message>
 </context>
 <context>
@@ -1003,22 +1003,22 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Général</translation>
     </message>
     <message>
         <source>&amp;Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Villes</translation>
     </message>
 </context>
 <context>
@@ -1117,11 +1117,11 @@
     <message>
         <source>&amp;Use %1</source>
         <comment>the usual working hours, as 9 AM – 5 PM</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser %1</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 </TS>

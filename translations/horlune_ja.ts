@@ -41,17 +41,17 @@
     <message>
         <source>&amp;Digital</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>デジタル(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Planner</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>プランナー(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Analog</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>アナログ(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -91,25 +91,25 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in whole hours, as +9 or -5</comment>
-        <translation type="unfinished">%1時間</translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>%1:%2HRS</source>
         <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
-        <translation type="unfinished">%1時間 {1:%2H?}</translation>
+        <translation>%1時間%2分</translation>
     </message>
     <message numerus="yes">
         <source>+%Ln days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%Ln days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%Ln日</numerusform>
         </translation>
     </message>
 </context>
@@ -304,35 +304,35 @@
     </message>
     <message>
         <source>A&amp;llow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーへのアクセスを許可(&amp;L)…</translation>
     </message>
     <message>
         <source>Open &amp;Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー設定を開く(&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行(&amp;T)</translation>
     </message>
     <message>
         <source>Add the time in each city to the &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>各都市の時刻をメモに追加(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを開く(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -355,19 +355,19 @@
     </message>
     <message>
         <source>&amp;Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>「Horlune」にカレンダーへのイベント追加を許可(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>許可しない(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>許可(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間(&amp;W)…</translation>
     </message>
     <message>
         <source>&amp;Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を削除(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -556,62 +556,62 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>&amp;Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻を変換(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>現在時刻を表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに追加(&amp;A)…</translation>
     </message>
     <message>
         <source>Hide &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を隠す(&amp;R)</translation>
     </message>
     <message>
         <source>Show &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を表示(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>&amp;Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の時刻から変換(&amp;C)</translation>
     </message>
     <message>
         <source>Re&amp;name…</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更(&amp;N)…</translation>
     </message>
     <message>
         <source>Use &amp;Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>元の名前を使用（%1）(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間(&amp;W)…</translation>
     </message>
     <message>
         <source>Move &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左へ移動(&amp;L)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右へ移動(&amp;R)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動(&amp;D)</translation>
     </message>
     <message>
         <source>Re&amp;move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を削除(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -655,23 +655,23 @@
     </message>
     <message>
         <source>&amp;Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>初期設定に戻す(&amp;R)…</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期設定に戻す</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>都市は初期設定の4都市に置き換えられ（付けた名前、勤務時間、勤務日も含みます）、履歴は消去され、外観、時計のスタイル、履歴パネルは初期設定に戻ります。カレンダーに追加済みのイベントには影響しません。</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -707,19 +707,19 @@
     </message>
     <message>
         <source>&amp;Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>時計に表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに追加(&amp;A)…</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Remove from Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴から削除(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -791,23 +791,23 @@
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)…</translation>
     </message>
     <message>
         <source>Hide Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を隠す</translation>
     </message>
     <message>
         <source>Show Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を表示</translation>
     </message>
     <message>
         <source>Hide the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴パネルを隠す（%1）</translation>
     </message>
     <message>
         <source>Show the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴パネルを表示（%1）</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を追加(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>&amp;Save as Calendar File…</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーファイルとして保存(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -997,22 +997,22 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>都市(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1111,11 +1111,11 @@
     <message>
         <source>&amp;Use %1</source>
         <comment>the usual working hours, as 9 AM – 5 PM</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1にする(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
 </context>
 </TS>

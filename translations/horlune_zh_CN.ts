@@ -41,17 +41,17 @@
     <message>
         <source>&amp;Digital</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>数字(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Planner</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>日程规划(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Analog</source>
         <comment>a menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>指针(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -91,25 +91,25 @@
     <message>
         <source>%1HRS</source>
         <comment>an offset in whole hours, as +9 or -5</comment>
-        <translation type="unfinished">%1 小时</translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>%1:%2HRS</source>
         <comment>an offset in hours and minutes, as -5:30: %1 the signed hours, %2 the minutes</comment>
-        <translation type="unfinished">%1 小时 {1:%2H?}</translation>
+        <translation>%1 小时 %2 分</translation>
     </message>
     <message numerus="yes">
         <source>+%Ln days</source>
         <comment>days ahead</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%Ln 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>-%Ln days</source>
         <comment>days behind</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>-%Ln 天</numerusform>
         </translation>
     </message>
 </context>
@@ -304,35 +304,35 @@
     </message>
     <message>
         <source>A&amp;llow Calendar Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>允许访问日历(&amp;L)…</translation>
     </message>
     <message>
         <source>Open &amp;Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开隐私设置(&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试(&amp;T)</translation>
     </message>
     <message>
         <source>Add the time in each city to the &amp;notes</source>
-        <translation type="unfinished"></translation>
+        <translation>将各城市的时间添加到备注(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到日历(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>打开日历(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -355,19 +355,19 @@
     </message>
     <message>
         <source>&amp;Allow “Horlune” to add events to your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>允许“Horlune”向你的日历添加日程(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允许(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间(&amp;W)…</translation>
     </message>
     <message>
         <source>&amp;Remove City</source>
-        <translation type="unfinished"></translation>
+        <translation>移除城市(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -556,62 +556,62 @@
     <name>horlune::ClockCommands</name>
     <message>
         <source>&amp;Convert a Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>换算时间(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Show Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>显示当前时间(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到日历(&amp;A)…</translation>
     </message>
     <message>
         <source>Hide &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏最近面板(&amp;R)</translation>
     </message>
     <message>
         <source>Show &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>显示最近面板(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>horlune::ContentView</name>
     <message>
         <source>&amp;Convert Time from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>从%1的时间换算(&amp;C)</translation>
     </message>
     <message>
         <source>Re&amp;name…</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名(&amp;N)…</translation>
     </message>
     <message>
         <source>Use &amp;Original Name (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用原名称（%1）(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Working Hours…</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间(&amp;W)…</translation>
     </message>
     <message>
         <source>Move &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左移(&amp;L)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右移(&amp;R)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;D)</translation>
     </message>
     <message>
         <source>Re&amp;move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除%1(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -655,23 +655,23 @@
     </message>
     <message>
         <source>&amp;Reset to Defaults…</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认设置(&amp;R)…</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认设置</translation>
     </message>
     <message>
         <source>Your cities will be replaced with the default four (including any names, working hours and working days you gave them), Recent times will be cleared, and appearance, clock style and the Recent pane will go back to their defaults. Events already added to Calendar are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的城市将被替换为默认的四个城市（包括你为它们设置的名称、工作时间和工作日），最近查看的时间将被清除，外观、时钟样式和最近面板也将恢复默认。已添加到日历的日程不受影响。</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -707,19 +707,19 @@
     </message>
     <message>
         <source>&amp;Show on Clocks</source>
-        <translation type="unfinished"></translation>
+        <translation>在时钟上显示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Add to Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到日历(&amp;A)…</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Remove from Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>从最近列表中移除(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -791,23 +791,23 @@
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置(&amp;S)…</translation>
     </message>
     <message>
         <source>Hide Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏最近面板</translation>
     </message>
     <message>
         <source>Show Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>显示最近面板</translation>
     </message>
     <message>
         <source>Hide the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏最近面板（%1）</translation>
     </message>
     <message>
         <source>Show the Recent pane (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示最近面板（%1）</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>添加城市(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>&amp;Save as Calendar File…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为日历文件(&amp;S)…</translation>
     </message>
 </context>
 <context>
@@ -997,22 +997,22 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>horlune::SettingsView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>通用(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>城市(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1111,11 +1111,11 @@
     <message>
         <source>&amp;Use %1</source>
         <comment>the usual working hours, as 9 AM – 5 PM</comment>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
 </context>
 </TS>
