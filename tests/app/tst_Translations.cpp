@@ -213,25 +213,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("de") << u"de"_qs << u"de_DE"_qs
                             << QStringList{u"&Datei"_qs, u"Stadt hinzufügen"_qs, u"Eingegebene Zeit"_qs,
-                                           u"Zum Kalender hinzufügen"_qs};
+                                           u"Zum Kalender &hinzufügen"_qs};
         QTest::newRow("fr") << u"fr"_qs << u"fr_FR"_qs
                             << QStringList{u"&Fichier"_qs, u"Ajouter une ville"_qs, u"Heure saisie"_qs,
-                                           u"Ajouter au calendrier"_qs};
+                                           u"A&jouter au calendrier"_qs};
         QTest::newRow("es") << u"es"_qs << u"es_ES"_qs
                             << QStringList{u"&Archivo"_qs, u"Añadir ciudad"_qs, u"Hora introducida"_qs,
-                                           u"Añadir al calendario"_qs};
+                                           u"&Añadir al calendario"_qs};
         QTest::newRow("pt_BR") << u"pt_BR"_qs << u"pt_BR"_qs
                                << QStringList{u"&Arquivo"_qs, u"Adicionar cidade"_qs, u"Horário informado"_qs,
-                                              u"Adicionar ao calendário"_qs};
+                                              u"&Adicionar ao calendário"_qs};
         QTest::newRow("ja") << u"ja"_qs << u"ja_JP"_qs
                             << QStringList{u"ファイル(&F)"_qs, u"都市を追加"_qs, u"入力した時刻"_qs,
-                                           u"カレンダーに追加"_qs};
+                                           u"カレンダーに追加(&A)"_qs};
         QTest::newRow("zh_CN") << u"zh_CN"_qs << u"zh_CN"_qs
                                << QStringList{u"文件(&F)"_qs, u"添加城市"_qs, u"输入的时间"_qs,
-                                              u"添加到日历"_qs};
+                                              u"添加到日历(&A)"_qs};
         QTest::newRow("ar") << u"ar"_qs << u"ar_EG"_qs
                             << QStringList{u"&ملف"_qs, u"إضافة مدينة"_qs, u"الوقت المُدخل"_qs,
-                                           u"إضافة إلى التقويم"_qs};
+                                           u"إ&ضافة إلى التقويم"_qs};
     }
     void everyLanguageReachesTheWindowItsMenusAndTheSheet() {
         QFETCH(QString, language);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         content().addToCalendar();
         QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
         const QStringList texts = textsIn(&app->mainWindow()) + textsIn(app->calendarSheets().sheet());
-        const QStringList english{u"&File"_qs, u"Add City"_qs, u"Entered time"_qs, u"Add to Calendar"_qs};
+        const QStringList english{u"&File"_qs, u"Add City"_qs, u"Entered time"_qs, u"&Add to Calendar"_qs};
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QVERIFY2(texts.contains(expected[i]), qPrintable(expected[i]));
             QVERIFY2(!texts.contains(english[i]), qPrintable(english[i]));

@@ -61,7 +61,7 @@ TEST(Translations, InstalledCatalogsTranslateTheCore) {
     const TimeZone newYork = *TimeZoneDatabase::shared().zone(u"America/New_York"_qs);
     const TimeZone tokyo = *TimeZoneDatabase::shared().zone(u"Asia/Tokyo"_qs);
     const auto days = [](int n) {
-        return QCoreApplication::translate("ClockTexts", "+%n days", "days ahead", n);
+        return QCoreApplication::translate("ClockTexts", "+%Ln days", "days ahead", n);
     };
     const auto direction = [] {
         return QCoreApplication::translate(
