@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/NumberFormatter.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "time/ClockTexts.h"
@@ -129,6 +130,19 @@ void blurShadow(QImage& image, double sigma, double opacity) {
     }
 }
 
+// 1 to 12 in the locale's digits ("١" to "١٢" in Arabic), made once per locale.
+const QStringList& faceNumerals() {
+    thread_local QString locale;
+    thread_local QStringList numerals;
+    const QString current = SystemContext::current().localeName();
+    if (numerals.isEmpty() || current != locale) {
+        locale = current;
+        numerals.clear();
+        for (int n = 1; n <= 12; ++n) numerals << NumberFormatter::integer(locale, n);
+    }
+    return numerals;
+}
+
 // Disc, rim, ticks and numerals of a face whose square is (0, 0, side, side).
 void drawStaticParts(QPainter& p, double side, bool day, const QFont& font) {
     const QRectF face(0, 0, side, side);
@@ -153,7 +167,7 @@ void drawStaticParts(QPainter& p, double side, bool day, const QFont& font) {
     p.setPen(ink);
     for (int n = 1; n <= 12; ++n) {
         const QPointF at = polar(c, 0.67 * r, 30.0 * n);
-        p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::asprintf("%d", n));
+        p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, faceNumerals()[n - 1]);
     }
 }
 
@@ -362,7 +376,9 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Inst
         phase = deviceCorner - corner;
     }
     const int margin = shadowMargin(r * scale);
-    const LayerKey wanted{face.width(), scale, phase.x(), phase.y(), day, font.key()};
+    // The numerals' digits are part of what the layer shows.
+    const QString look = font.key() + u'|' + faceNumerals().last();
+    const LayerKey wanted{face.width(), scale, phase.x(), phase.y(), day, look};
     if (layer.isNull() || key != wanted) {
         // Faces of one size share their layer (one for day, one for night): a window of eight
         // clocks draws two at start instead of eight.
@@ -372,7 +388,7 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Inst
                                    .arg(phase.x(), 0, 'g', 17)
                                    .arg(phase.y(), 0, 'g', 17)
                                    .arg(int(day))
-                                   .arg(font.key());
+                                   .arg(look);
         if (!QPixmapCache::find(shared, &layer)) {
             layer = renderLayer(face.width(), scale, phase, margin, day, font);
             QPixmapCache::insert(shared, layer);

@@ -117,7 +117,7 @@ void DigitalClockRow::updateTexts() {
     dayPeriod_->setVisible(time.dayPeriod.has_value());
 
     const QString timeText = time.dayPeriod ? time.time + QLatin1Char(' ') + *time.dayPeriod : time.time;
-    const QString spoken = ListFormatter::units(locale, {name, timeText, date, relation});
+    const QString spoken = ListFormatter::items(locale, {name, timeText, date, relation});
     if (accessibleName() != spoken) setAccessibleName(spoken);
 }
 

@@ -47,7 +47,7 @@ QVariant CityResultsModel::data(const QModelIndex& index, int role) const {
             return r.kind == Kind::city ? r.label.name : r.title;
         case Qt::AccessibleTextRole:
             return r.kind == Kind::city && !r.label.detail.isEmpty()
-                       ? ListFormatter::units(SystemContext::current().localeName(),
+                       ? ListFormatter::items(SystemContext::current().localeName(),
                                               {r.label.name, r.label.detail})
                    : r.kind == Kind::city ? r.label.name
                                           : r.title;

@@ -8,8 +8,10 @@ namespace horlune {
 // Lists joined as the locale joins them.
 class ListFormatter {
 public:
-    // Parts side by side, without a conjunction: "Mon, Tue, Wed", "الاثنين، الثلاثاء", "月、火".
-    static QString units(const QString& locale, const QStringList& parts);
+    // Parts side by side, with the locale's separator between items of a list and no
+    // conjunction: "Tokyo, Japan", "東京、日本", "طوكيو، اليابان".
+    static QString items(const QString& locale, const QStringList& parts);
+    static QString separator(const QString& locale);
 };
 
 }  // namespace horlune

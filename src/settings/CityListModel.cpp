@@ -65,7 +65,7 @@ QVariant CityListModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return c.displayName();
         case Qt::AccessibleTextRole:
-            return ListFormatter::units(SystemContext::current().localeName(), {c.displayName(), caption(c)});
+            return ListFormatter::items(SystemContext::current().localeName(), {c.displayName(), caption(c)});
         case captionRole:
             return caption(c);
         case timeRole:

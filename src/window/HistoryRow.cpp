@@ -94,7 +94,7 @@ void HistoryRow::updateAccessibleName() {
     QStringList texts{dayPeriod_ ? time_ + QLatin1Char(' ') + *dayPeriod_ : time_, city_, date_};
     if (!otherCities_.isEmpty()) texts.append(otherCities_);
     texts.append(checkedAt_);
-    const QString name = ListFormatter::units(SystemContext::current().localeName(), texts);
+    const QString name = ListFormatter::items(SystemContext::current().localeName(), texts);
     if (accessibleName() != name) setAccessibleName(name);
 }
 

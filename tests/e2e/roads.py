@@ -1087,8 +1087,8 @@ class PlaceRoads(Road):
                        explain=lambda: describe(app.main_window()))
             title = "都市を選択"
             self.open_picker(app, "都市を追加", title)
-            self.search(app, title, "東京", "東京, 日本")
-            self.search(app, title, "tokyo", "東京, 日本")
+            self.search(app, title, "東京", "東京、日本")
+            self.search(app, title, "tokyo", "東京、日本")
             self.desktop.key("Return")
             wait_until("the picker to close", lambda: app.window("dialog", title) is None)
             wait_until("東京 on a clock", lambda: "東京" in [c.city for c in clocks(app.main_window())],
