@@ -26,6 +26,7 @@ ConversionState::ConversionState(ClockStore& store, std::unique_ptr<PendingCall>
       digitsExpiry_(digitsExpiry ? std::move(digitsExpiry) : std::make_unique<TimerPendingCall>()),
       recording_(recording ? std::move(recording) : std::make_unique<TimerPendingCall>()),
       enteredWallClock_(SystemContext::current().now()) {
+    resolve();
     lastKey_ = recordKey();
     // Removing or renaming the reference city changes what the clocks show.
     connect(&store_, &ClockStore::citiesChanged, this, &ConversionState::update);
@@ -48,12 +49,9 @@ TimeZone ConversionState::referenceZone() const {
     return TimeZoneDatabase::shared().currentZone();
 }
 
-WallClockResolution ConversionState::resolution() const {
-    return WallClockResolution::resolve(enteredWallClock_, referenceZone());
-}
-
-Instant ConversionState::displayedInstant() const {
-    return resolution().instant(repeatedChoice_);
+void ConversionState::resolve() {
+    resolution_ = WallClockResolution::resolve(enteredWallClock_, referenceZone());
+    displayed_ = resolution_.instant(repeatedChoice_);
 }
 
 QList<CityClock> ConversionState::clocks(Instant now) const {
@@ -83,6 +81,7 @@ RecordKey ConversionState::recordKey() const {
 }
 
 void ConversionState::update() {
+    resolve();
     const RecordKey key = recordKey();
     if (key != lastKey_) {
         lastKey_ = key;
@@ -114,6 +113,11 @@ void ConversionState::setRepeatedChoice(RepeatedTimeChoice choice) {
 }
 
 void ConversionState::startConverting(std::optional<City> city) {
+    beginConverting(std::move(city));
+    update();
+}
+
+void ConversionState::beginConverting(std::optional<City> city) {
     if (!city) city = referenceCity();
     referenceCityID_ = city ? std::optional(city->id()) : std::nullopt;
     const Instant t = minuteOf(SystemContext::current().now());
@@ -121,7 +125,6 @@ void ConversionState::startConverting(std::optional<City> city) {
     // Starting alone never writes to Recent.
     lastRecordedDate_ = t;
     isConverting_ = true;
-    update();
 }
 
 void ConversionState::stopConverting() {
@@ -175,7 +178,8 @@ void ConversionState::selectSpan(Instant start, double length) {
 void ConversionState::applyTypedTime(int hour, int minute) {
     if (!isConverting_) {
         const auto& cities = store_.cities();
-        startConverting(cities.isEmpty() ? std::nullopt : std::optional(cities.first()));
+        // Begun without a notice of its own: the typed time is the one change people see.
+        beginConverting(cities.isEmpty() ? std::nullopt : std::optional(cities.first()));
     }
     if (auto w = GregorianCalendar::shared(WallClockResolution::wallClockZone())
                      .settingTimeOfDay(enteredWallClock_, hour, minute, 0))

@@ -46,8 +46,9 @@ public:
     // The store city with the reference id, else the first city; absent without cities.
     std::optional<City> referenceCity() const;
     TimeZone referenceZone() const;
-    WallClockResolution resolution() const;
-    Instant displayedInstant() const;
+    // Resolved once per change: every view of one change reads the same value.
+    const WallClockResolution& resolution() const { return resolution_; }
+    Instant displayedInstant() const { return displayed_; }
     // One clock per store city, for the given current time in live mode.
     QList<CityClock> clocks(Instant now) const;
     // The minute the Recent pane marks; absent in live mode.
@@ -92,6 +93,8 @@ private:
     void setTypedDigits(const QString& digits);
     void applyTypedDigits();
     void endTypedEntry();
+    void beginConverting(std::optional<City> city);
+    void resolve();
     // Called after every change: notifies and restarts the recording wait when the key moved.
     void update();
 
@@ -108,6 +111,8 @@ private:
     double selectionLength_ = kDefaultSelectionLength;
     double lastRecordedLength_ = kDefaultSelectionLength;
     RecordKey lastKey_;
+    WallClockResolution resolution_;
+    Instant displayed_ = 0;
 };
 
 }  // namespace horlune

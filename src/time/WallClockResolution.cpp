@@ -1,5 +1,7 @@
 #include "WallClockResolution.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,16 @@ const TimeZone& WallClockResolution::wallClockZone() {
     return zone;
 }
 
+namespace {
+std::atomic<std::uint64_t> resolved{0};
+}  // namespace
+
+std::uint64_t WallClockResolution::resolutions() {
+    return resolved.load(std::memory_order_relaxed);
+}
+
 WallClockResolution WallClockResolution::resolve(Instant w, const TimeZone& zone) {
+    resolved.fetch_add(1, std::memory_order_relaxed);
     // A real instant for the reading lies within a day of the carrier, so these are the
     // offsets in force just before and just after any change near it.
     const int o1 = zone.secondsFromUTC(w - 86400);

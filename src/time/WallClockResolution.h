@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 #include <optional>
 #include <utility>
@@ -33,6 +35,8 @@ struct WallClockResolution {
     // The fixed zone of offset 0 in which wall-clock values are built and read.
     static const TimeZone& wallClockZone();
     static WallClockResolution resolve(Instant wallClock, const TimeZone& zone);
+    // How many readings were resolved since the start: what a benchmark counts per key press.
+    static std::uint64_t resolutions();
     // The reading of an instant and which occurrence it is; resolving the reading and taking
     // that occurrence gives the instant back to the second.
     static std::pair<Instant, RepeatedTimeChoice> wallClock(Instant t, const TimeZone& zone);
