@@ -5,6 +5,7 @@
 
 #include "HorluneApp.h"
 #include "MainWindow.h"
+#include "platform/CommandLine.h"
 #include "platform/DesktopSettings.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SingleInstance.h"
@@ -17,6 +18,12 @@ const QString kApplicationId = QStringLiteral("io.github.horlune.Horlune");
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before QApplication, which needs a display.
+    if (const auto exitCode = horlune::CommandLine::answer(
+            argc, argv, "horlune",
+            "Shows the time in cities around the world and converts times between them.\n"
+            "Qt's own options (-platform, -style, -reverse ...) are passed on to Qt."))
+        return *exitCode;
     // Taken before Qt starts: its X11 plugin takes the launch's startup id out of the environment.
     const QStringList launchEnvironment = QProcess::systemEnvironment();
     QApplication app(argc, argv);
