@@ -344,6 +344,42 @@
         <source>&amp;Done</source>
         <translation>&amp;تمّ</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>حُفظ باسم «%1».</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>تعذّر حفظ الملف. تحقّق من إمكانية الكتابة في المجلد.</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>حفظ كملف تقويم</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>ملفات التقويم (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>لم يتمكّن أي تطبيق من فتح الحدث. احفظه كملف تقويم بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>احفظ &amp;كملف تقويم…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>احفظ الحدث كملف يقرؤه أي برنامج تقويم</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>افتح في تط&amp;بيق التقويم</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>افتح الحدث في التطبيق الذي يفتح ملفات التقويم</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

@@ -336,6 +336,42 @@
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Die Datei konnte nicht gespeichert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Als Kalenderdatei speichern</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>Keine App konnte den Termin öffnen. Speichern Sie ihn stattdessen als Kalenderdatei.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>Als Kalenderdatei &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>Den Termin als Datei für jedes Kalenderprogramm speichern</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>&amp;In Kalender-App öffnen</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>Den Termin in der App öffnen, die Kalenderdateien öffnet</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

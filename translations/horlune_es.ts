@@ -336,6 +336,42 @@
         <source>&amp;Done</source>
         <translation>&amp;Listo</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Guardado como «%1».</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>No se pudo guardar el archivo. Comprueba que se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Guardar como archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Archivos de calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>Ninguna app pudo abrir el evento. Guárdalo como archivo de calendario.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>&amp;Guardar como archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>Guardar el evento como archivo para cualquier programa de calendario</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>Abrir &amp;en la app de calendario</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>Abrir el evento en la app que abre los archivos de calendario</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

@@ -336,6 +336,42 @@
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Impossible d’enregistrer le fichier. Vérifiez que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Enregistrer comme fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>Aucune application n’a pu ouvrir l’événement. Enregistrez-le plutôt dans un fichier de calendrier.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>&amp;Enregistrer comme fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>Enregistrer l’événement dans un fichier lisible par tout logiciel de calendrier</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>Ouvrir &amp;dans l’app de calendrier</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>Ouvrir l’événement dans l’application qui ouvre les fichiers de calendrier</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

@@ -334,6 +334,42 @@
         <source>&amp;Done</source>
         <translation>完了(&amp;D)</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>ファイルを保存できませんでした。フォルダーに書き込めるか確認してください。</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>カレンダーファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>予定を開けるアプリがありませんでした。代わりにカレンダーファイルとして保存してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>カレンダーファイルとして保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>予定をどのカレンダーアプリでも読めるファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>カレンダーアプリで開く(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>カレンダーファイルを開くアプリで予定を開きます</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

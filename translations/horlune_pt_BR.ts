@@ -336,6 +336,42 @@
         <source>&amp;Done</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>Salvo como “%1”.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>Não foi possível salvar o arquivo. Verifique se a pasta permite gravação.</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>Salvar como arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Arquivos de calendário (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>Nenhum app conseguiu abrir o evento. Salve-o como arquivo de calendário.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>&amp;Salvar como arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>Salvar o evento como arquivo para qualquer programa de calendário</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>Abrir no app de calen&amp;dário</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>Abrir o evento no app que abre arquivos de calendário</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

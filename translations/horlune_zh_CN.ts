@@ -334,6 +334,42 @@
         <source>&amp;Done</source>
         <translation>完成(&amp;D)</translation>
     </message>
+    <message>
+        <source>Saved as “%1”.</source>
+        <translation>已保存为“%1”。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check that the folder can be written to.</source>
+        <translation>无法保存文件。请检查该文件夹是否可写。</translation>
+    </message>
+    <message>
+        <source>Save as Calendar File</source>
+        <translation>另存为日历文件</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>日历文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>No app could open the event. Save it as a calendar file instead.</source>
+        <translation>没有应用能打开此日程。请改为将其另存为日历文件。</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Calendar File…</source>
+        <translation>另存为日历文件(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the event as a file for any calendar program</source>
+        <translation>将日程保存为任何日历程序都能读取的文件</translation>
+    </message>
+    <message>
+        <source>Open &amp;in Calendar App</source>
+        <translation>在日历应用中打开(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Open the event in the app that opens calendar files</source>
+        <translation>用打开日历文件的应用打开此日程</translation>
+    </message>
 </context>
 <context>
     <name>horlune::CalendarAccessDialog</name>

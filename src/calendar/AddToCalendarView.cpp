@@ -3,6 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,14 +13,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -77,6 +86,8 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
+Q_LOGGING_CATEGORY(lcCalendarSheet, "horlune.calendar")
+
 QString trimmedTitleOrDefault(const QString& title) {
     const QString trimmed = title.trimmed();
     return trimmed.isEmpty() ? AddToCalendarView::tr("New Event") : trimmed;
@@ -123,6 +134,56 @@ AddToCalendarView::AddToCalendarView(EventDraft draft, QList<City> cities, Calen
 }
 
 AddToCalendarView::~AddToCalendarView() = default;
+
+QByteArray AddToCalendarView::calendarFile() const {
+    return CalendarService::calendarFile(draft_, pickerCities(), locale(), SystemContext::current().now());
+}
+
+bool AddToCalendarView::saveCalendarFile(const QString& path) {
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
+    showFileResult(saved ? tr("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path))
+                         : tr("The file could not be saved. Check that the folder can be written to."));
+    if (!saved) qCWarning(lcCalendarSheet) << "cannot write the calendar file" << path << file.errorString();
+    return saved;
+}
+
+void AddToCalendarView::askWhereToSave() {
+    // The title names the file: only what a file name can hold, never a folder of its own.
+    QString name = trimmedTitleOrDefault(draft_.title);
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral(" "));
+    name = name.simplified();
+    while (name.startsWith(u'.')) name.remove(0, 1);
+    if (name.isEmpty()) name = tr("New Event");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as Calendar File"),
+                                                      QDir(folder).filePath(name + QStringLiteral(".ics")),
+                                                      tr("Calendar files (*.ics)"));
+    if (!path.isEmpty()) saveCalendarFile(path);
+}
+
+bool AddToCalendarView::openInCalendarApp() {
+    // A file of our own naming in the app's cache, for the handler to read at its pace.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/events");
+    QDir().mkpath(folder);
+    const QString path =
+        QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".ics"));
+    QSaveFile file(path);
+    bool opened = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
+    if (!opened) qCWarning(lcCalendarSheet) << "cannot write the calendar file" << path << file.errorString();
+    opened = opened && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (opened)
+        fileResult_->hide();
+    else
+        showFileResult(tr("No app could open the event. Save it as a calendar file instead."));
+    return opened;
+}
+
+void AddToCalendarView::showFileResult(const QString& text) {
+    fileResult_->setText(text);
+    fileResult_->show();
+}
 
 QString AddToCalendarView::locale() const {
     return SystemContext::current().localeName();
@@ -232,8 +293,28 @@ QWidget* AddToCalendarView::buildForm() {
     unreachableLine->addWidget(unreachableText_, 1);
     unreachableStack->addLayout(unreachableLine);
     tryAgain_ = new QPushButton(tr("&Try Again"));
-    tryAgain_->setAutoDefault(false);
+    // Without the store the event still reaches a calendar: as a file any calendar program
+    // imports, kept by the user or handed to the desktop's calendar app.
+    saveFile_ = new QPushButton(tr("&Save as Calendar File\u2026"));
+    saveFile_->setToolTip(tr("Save the event as a file for any calendar program"));
+    openInApp_ = new QPushButton(tr("Open &in Calendar App"));
+    openInApp_->setToolTip(tr("Open the event in the app that opens calendar files"));
+    // The ways on first, the retry below them: three buttons in a row outgrow the sheet in
+    // longer languages.
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->setSpacing(6);
+    for (QPushButton* b : {saveFile_, openInApp_, tryAgain_}) b->setAutoDefault(false);
+    fileButtons->addWidget(saveFile_);
+    fileButtons->addWidget(openInApp_);
+    fileButtons->addStretch(1);
+    unreachableStack->addLayout(fileButtons);
     unreachableStack->addWidget(tryAgain_, 0, Qt::AlignLeading);
+    fileResult_ = new QLabel;
+    fileResult_->setWordWrap(true);
+    fileResult_->setTextFormat(Qt::PlainText);
+    fileResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileResult_->hide();
+    unreachableStack->addWidget(fileResult_);
     calendarSection_->addRow(unreachable_);
 
     alert_ = new QComboBox;
@@ -331,6 +412,8 @@ QWidget* AddToCalendarView::buildForm() {
     connect(allowAccess_, &QPushButton::clicked, this, [this] { service_.requestAccess(); });
     connect(privacy_, &QPushButton::clicked, this, [this] { service_.openPrivacySettings(); });
     connect(tryAgain_, &QPushButton::clicked, this, &AddToCalendarView::runOpeningTask);
+    connect(saveFile_, &QPushButton::clicked, this, &AddToCalendarView::askWhereToSave);
+    connect(openInApp_, &QPushButton::clicked, this, &AddToCalendarView::openInCalendarApp);
     connect(calendarPicker_, &QComboBox::activated, this, [this](int index) {
         const QVariant id = calendarPicker_->itemData(index, kCalendarIdRole);
         if (id.isValid()) calendarID_ = id.toString();

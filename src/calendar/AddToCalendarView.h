@@ -77,6 +77,13 @@ public:
     QWidget* unreachableMessage() const { return unreachable_; }
     QLabel* unreachableLabel() const { return unreachableText_; }
     QPushButton* tryAgainButton() const { return tryAgain_; }
+    QPushButton* saveFileButton() const { return saveFile_; }
+    QPushButton* openInAppButton() const { return openInApp_; }
+    QLabel* fileResultLabel() const { return fileResult_; }
+    // The event as a calendar file: written where asked (false when it cannot be), or handed
+    // to the desktop's handler of calendar files.
+    bool saveCalendarFile(const QString& path);
+    bool openInCalendarApp();
     QWidget* deniedMessage() const { return denied_; }
     QPushButton* privacySettingsButton() const { return privacy_; }
     QComboBox* alertPicker() const { return alert_; }
@@ -103,6 +110,9 @@ private:
     QWidget* buildForm();
     QWidget* buildConfirmation();
     void runOpeningTask();
+    QByteArray calendarFile() const;
+    void askWhereToSave();
+    void showFileResult(const QString& text);
     void chooseDefaultCalendar();
     void refresh();
     void refreshDates();
@@ -151,6 +161,9 @@ private:
     QWidget* unreachable_;
     QLabel* unreachableText_;
     QPushButton* tryAgain_;
+    QPushButton* saveFile_;
+    QPushButton* openInApp_;
+    QLabel* fileResult_;
     QWidget* denied_;
     QPushButton* privacy_;
     QComboBox* alert_;

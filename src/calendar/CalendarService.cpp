@@ -1,5 +1,7 @@
 #include "CalendarService.h"
 
+#include <QUuid>
+
 #include <QDate>
 #include <QPointer>
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "platform/GregorianCalendar.h"
 #include "platform/LocalizedOrder.h"
 #include "platform/SystemContext.h"
+#include "time/CalendarFile.h"
 
 namespace horlune {
 
@@ -190,6 +193,28 @@ CalendarStore::NewEvent CalendarService::newEvent(const EventDraft& draft, const
     }
     event.alarmOffset = draft.alert.alarmOffset();
     return event;
+}
+
+QByteArray CalendarService::calendarFile(const EventDraft& draft, const QList<City>& cities,
+                                         const QString& locale, Instant now) {
+    const CalendarStore::NewEvent event = newEvent(draft, cities, locale);
+    CalendarFile::Event file;
+    file.id = QUuid::createUuid();
+    file.title = event.summary;
+    file.location = event.location.value_or(QString());
+    file.url = event.url.value_or(QString());
+    file.description = event.description.value_or(QString());
+    file.stamp = now;
+    file.alarmOffset = event.alarmOffset;
+    if (event.isAllDay) {
+        file.firstDay = QDate(event.startDay.year, event.startDay.month, event.startDay.day);
+        file.endDayExclusive =
+            QDate(event.endDayExclusive.year, event.endDayExclusive.month, event.endDayExclusive.day);
+    } else {
+        file.start = event.start;
+        file.end = event.end;
+    }
+    return CalendarFile::write(file);
 }
 
 QList<CalendarService::Calendar> CalendarService::sortedByTitle(QList<Calendar> calendars,

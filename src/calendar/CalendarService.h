@@ -74,6 +74,10 @@ public:
     // day exclusive.
     static CalendarStore::NewEvent newEvent(const EventDraft& draft, const QList<City>& cities,
                                             const QString& locale);
+    // The same event as an iCalendar file, for a desktop without the store: what the store
+    // would have been given, its times in UTC, made at `now`.
+    static QByteArray calendarFile(const EventDraft& draft, const QList<City>& cities, const QString& locale,
+                                   Instant now);
     // The calendar picker's sections: by source title ("Other" without one), sorted in the
     // locale's order; calendars keep their order inside a section.
     static QList<CalendarGroup> groupedBySource(const QList<Calendar>& calendars, const QString& locale);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <cmath>
+#include <cstdlib>
 
 namespace horlune {
 namespace {
@@ -67,11 +68,27 @@ QByteArray CalendarFile::write(const Event& event) {
         "BEGIN:VEVENT",
         "UID:" + event.id.toString(QUuid::WithoutBraces).toLatin1(),
         "DTSTAMP:" + utcText(event.stamp),
-        "DTSTART:" + utcText(event.start),
-        "DTEND:" + utcText(event.end),
     };
+    if (event.firstDay) {
+        lines << "DTSTART;VALUE=DATE:" + event.firstDay->toString(QStringLiteral("yyyyMMdd")).toLatin1()
+              << "DTEND;VALUE=DATE:" + event.endDayExclusive.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    } else {
+        lines << "DTSTART:" + utcText(event.start) << "DTEND:" + utcText(event.end);
+    }
     if (!event.title.isEmpty()) lines.append("SUMMARY:" + escaped(event.title));
+    if (!event.location.isEmpty()) lines.append("LOCATION:" + escaped(event.location));
+    // A URI value: not escaped as text is.
+    if (!event.url.isEmpty()) lines.append("URL:" + event.url.toUtf8());
     if (!event.description.isEmpty()) lines.append("DESCRIPTION:" + escaped(event.description));
+    if (event.alarmOffset) {
+        const int seconds = *event.alarmOffset;
+        lines << "BEGIN:VALARM"
+              << "ACTION:DISPLAY"
+              << "DESCRIPTION:" + escaped(event.title)
+              << "TRIGGER:" + QByteArray(seconds < 0 ? "-" : "") + "PT" +
+                     QByteArray::number(std::abs(seconds)) + "S"
+              << "END:VALARM";
+    }
     lines << "END:VEVENT"
           << "END:VCALENDAR";
     QByteArray out;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QUuid>
+#include <optional>
 
 #include "platform/Instant.h"
 
@@ -18,6 +20,12 @@ public:
         Instant end = 0;
         QString description;
         Instant stamp = 0;  // when the file was made
+        QString location;
+        QString url;
+        // All-day: dates, the last day exclusive as iCalendar reads it; start and end unused.
+        std::optional<QDate> firstDay;
+        QDate endDayExclusive;
+        std::optional<int> alarmOffset;  // seconds from the start, as a reminder shown then
     };
 
     static QByteArray write(const Event& event);

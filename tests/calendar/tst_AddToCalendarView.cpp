@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <libical/ical.h>
 
 #include "calendar/AddToCalendarView.h"
 #include "calendar/CalendarService.h"
@@ -33,6 +37,17 @@ QString shown(QDateTimeEdit* picker) {
 }
 
 }  // namespace
+
+// Stands for the desktop's handler of files.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 class AddToCalendarViewTest : public QObject {
     Q_OBJECT
@@ -134,6 +149,68 @@ private Q_SLOTS:
         QCOMPARE(view->calendarRow(), Row::loading);
         QVERIFY(QTest::qWaitFor([&] { return view->calendarRow() == Row::unreachable; }, 10000));
         QCOMPARE(asked, 0);
+    }
+
+    // Without the store the event still reaches a calendar: saved as a file, or handed to the
+    // desktop's handler of calendar files, with what the store would have been given.
+    void withoutTheStoreTheEventBecomesAFile() {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(dir->filePath(u"no-bus"_qs)));
+        startService(CalendarAccessRecord::Answer::allowed);
+        // Across London's change to summer time, in London's time.
+        EventDraft draft(test::utc(2025, 3, 30, 0, 30), builtIn(QStringLiteral("London")));
+        draft.end = test::utc(2025, 3, 30, 1, 30);
+        draft.title = u"Plan, review; 東京"_qs;
+        draft.location = u"Room 4"_qs;
+        auto view = open(draft);
+        using Row = AddToCalendarView::CalendarRow;
+        QVERIFY(QTest::qWaitFor([&] { return view->calendarRow() == Row::unreachable; }, 10000));
+        for (QPushButton* b : {view->saveFileButton(), view->openInAppButton(), view->tryAgainButton()})
+            QVERIFY(b->isVisible());
+
+        const auto readBack = [](const QString& path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) return QStringList();
+            icalcomponent* calendar = icalparser_parse_string(file.readAll().constData());
+            icalcomponent* event =
+                calendar ? icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT) : nullptr;
+            QStringList out;
+            if (event) {
+                out << QString::number(icaltime_as_timet(icalcomponent_get_dtstart(event)))
+                    << QString::number(icaltime_as_timet(icalcomponent_get_dtend(event)))
+                    << QString::fromUtf8(icalcomponent_get_summary(event))
+                    << QString::fromUtf8(icalcomponent_get_location(event))
+                    << QString::fromUtf8(icalcomponent_get_description(event));
+            }
+            if (calendar) icalcomponent_free(calendar);
+            return out;
+        };
+        const QString path = dir->filePath(u"event.ics"_qs);
+        QVERIFY(view->saveCalendarFile(path));
+        QVERIFY(view->fileResultLabel()->isVisible());
+        const QStringList saved = readBack(path);
+        QCOMPARE(saved.mid(0, 4),
+                 (QStringList{QString::number(qint64(toUnixSeconds(test::utc(2025, 3, 30, 0, 30)))),
+                              QString::number(qint64(toUnixSeconds(test::utc(2025, 3, 30, 1, 30)))),
+                              draft.title, draft.location}));
+        const auto notes = CalendarService::newEvent(draft, view->pickerCities(), u"en_US"_qs)
+                               .description.value_or(QString());
+        QVERIFY(!notes.isEmpty());
+        QCOMPARE(saved.value(4), notes);
+        QVERIFY(view->isVisible());  // the event stays for another way
+
+        // A folder that cannot be written to: said, not pretended.
+        QVERIFY(!view->saveCalendarFile(dir->filePath(u"event.ics/inside.ics"_qs)));
+        QVERIFY(view->fileResultLabel()->text().startsWith(u"The file could not be saved"_qs));
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(u"file"_qs, &catcher, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_qs); });
+        QTest::mouseClick(view->openInAppButton(), Qt::LeftButton);
+        QCOMPARE(catcher.opened.size(), 1);
+        QVERIFY(catcher.opened[0].isLocalFile());
+        QCOMPARE(readBack(catcher.opened[0].toLocalFile()), saved);
     }
 
     void timeZonePickerOffersTheDraftCityFirst_data() {

@@ -2,6 +2,8 @@
 
 #include <libical/ical.h>
 
+#include <tuple>
+
 #include "support/PinnedSystemContext.h"
 #include "time/CalendarFile.h"
 #include "time/SharedSlot.h"
@@ -81,6 +83,41 @@ TEST(CalendarFile, ReadsBackAsWritten) {
         EXPECT_EQ(p.description, QString(c.description).replace(u"\r\n"_qs, u"\n"_qs)) << c.what;
         EXPECT_EQ(p.uid, id.toString(QUuid::WithoutBraces)) << c.what;
     }
+}
+
+// An all-day event keeps its dates (the last exclusive), and the place, the link and the
+// reminder reach the calendar program.
+TEST(CalendarFile, AllDayWithPlaceLinkAndReminder) {
+    CalendarFile::Event event;
+    event.id = QUuid::createUuid();
+    event.title = u"Offsite, day 1; Tōkyō"_qs;
+    event.stamp = utc(2026, 1, 2, 9);
+    event.firstDay = QDate(2026, 3, 7);
+    event.endDayExclusive = QDate(2026, 3, 9);
+    event.location = u"Room 4, floor 2"_qs;
+    event.url = u"https://example.com/meet?a=1,b=2"_qs;
+    event.alarmOffset = -15 * 60;
+    const QByteArray file = CalendarFile::write(event);
+    icalcomponent* calendar = icalparser_parse_string(file.constData());
+    ASSERT_NE(calendar, nullptr);
+    icalcomponent* vevent = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+    ASSERT_NE(vevent, nullptr);
+    const icaltimetype start = icalcomponent_get_dtstart(vevent), end = icalcomponent_get_dtend(vevent);
+    EXPECT_TRUE(start.is_date);
+    EXPECT_EQ((std::tuple{start.year, start.month, start.day}), (std::tuple{2026, 3, 7}));
+    EXPECT_TRUE(end.is_date);
+    EXPECT_EQ((std::tuple{end.year, end.month, end.day}), (std::tuple{2026, 3, 9}));
+    EXPECT_EQ(QString::fromUtf8(icalcomponent_get_summary(vevent)), event.title);
+    EXPECT_EQ(QString::fromUtf8(icalcomponent_get_location(vevent)), event.location);
+    icalproperty* url = icalcomponent_get_first_property(vevent, ICAL_URL_PROPERTY);
+    ASSERT_NE(url, nullptr);
+    EXPECT_EQ(QString::fromUtf8(icalproperty_get_url(url)), event.url);
+    icalcomponent* alarm = icalcomponent_get_first_component(vevent, ICAL_VALARM_COMPONENT);
+    ASSERT_NE(alarm, nullptr);
+    const icaltriggertype trigger =
+        icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+    EXPECT_EQ(icaldurationtype_as_int(trigger.duration), -15 * 60);
+    icalcomponent_free(calendar);
 }
 
 }  // namespace
