@@ -5,6 +5,7 @@ an X screen, a session bus and a home of their own."""
 from __future__ import annotations
 
 import argparse
+import os
 import datetime as dt
 import re
 import xml.etree.ElementTree as ET
@@ -1216,6 +1217,59 @@ class LanguageRoads(Road):
             # Logical order as the locale writes it: the date, then hours before minutes and the
             # day period last; the layout then runs it right to left.
             self.assertRegex(field_text(), r"^[٠-٩]+\u200f?/[٠-٩]+\u200f?/[٠-٩]{4} ٩:٣٠ ص$")
+
+
+class NoStoreRoad(Road):
+    def test_without_a_store_the_event_is_saved_as_a_file(self):
+        """A desktop without a calendar store (its services fail to start on this bus): the
+        sheet says so and saves the event through the file dialog as a calendar file that holds
+        it."""
+        # The session's own service files come first: these stand in for a store not installed.
+        services = Path(os.environ["XDG_DATA_HOME"]) / "dbus-1" / "services"
+        services.mkdir(parents=True, exist_ok=True)
+        for name in ("Sources5", "Calendar8"):
+            bus_name = f"org.gnome.evolution.dataserver.{name}"
+            (services / f"{bus_name}.service").write_text(f"[D-BUS Service]\nName={bus_name}\nExec=/bin/false\n")
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ReloadConfig",
+                      None, None, Gio.DBusCallFlags.NONE, 10000, None)  # fmt: skip
+        saved = self.desktop.scratch / "saved" / "standup.ics"
+        saved.parent.mkdir(parents=True, exist_ok=True)
+        with self.launch("no store", cities=[NEW_YORK, TOKYO]) as app:
+            self.desktop.type("930")
+            self.expect_conversion(app, "New York", 9, 30, dates_near(now(), "America/New_York"))
+            self.desktop.key("shift+ctrl+e")
+            question = wait_until(
+                "the calendar access question",
+                lambda: next((w for w in app.windows() if w.name == "Calendar Access"), None),
+            )
+            self.desktop.click(question.find("push button", "Allow"))
+            sheet = app.wait_for_window("dialog", "Add to Calendar")
+            self.desktop.click(sheet.find("text", "Title"))
+            self.desktop.type("Standup, Tokyo")
+            save = wait_until(
+                "Save as Calendar File… offered",
+                lambda: (s := app.window("dialog", "Add to Calendar")) and s.find("push button", "Save as Calendar File…"),
+                timeout=20,
+                explain=lambda: describe(app.window("dialog", "Add to Calendar")),
+            )
+            self.desktop.click(save)
+            chooser = app.wait_for_window("dialog", "Save as Calendar File")
+            self.desktop.key("ctrl+a")
+            self.desktop.type(str(saved))
+            self.desktop.key("Return")
+            wait_until("the file dialog to close", lambda: app.window("dialog", "Save as Calendar File") is None)
+            wait_until(f"{saved}", saved.exists)
+            text = saved.read_text(encoding="utf-8").replace("\r\n ", "")
+            self.assertIn("SUMMARY:Standup\\, Tokyo", text)
+            start = re.search(r"^DTSTART:(\d{8}T\d{6}Z)", text, re.M)
+            self.assertIsNotNone(start, text)
+            expected = dt.datetime.strptime(start.group(1), "%Y%m%dT%H%M%SZ").replace(tzinfo=dt.timezone.utc)
+            local = expected.astimezone(ZoneInfo("America/New_York"))
+            self.assertEqual((local.hour, local.minute), (9, 30), text)
+            self.assertIn("Tokyo", text.split("DESCRIPTION:", 1)[-1], "every city's time in the notes")
+            self.assertIsNotNone(app.window("dialog", "Add to Calendar"), "the sheet closed")
+            del chooser
 
 
 def translated(language: str, context: str, source: str) -> str:
