@@ -62,6 +62,12 @@ QString HistoryRow::otherCitiesText(const CheckedTime& entry, const QList<City>&
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
+void HistoryRow::setDisplayed(bool displayed) {
+    if (displayed == isDisplayed_) return;
+    isDisplayed_ = displayed;
+    update();
+}
+
 void HistoryRow::setContent(const CheckedTime& entry, const QString& cityName, const QList<City>& otherCities,
                             bool isDisplayed, Instant now) {
     const QString locale = SystemContext::current().localeName();

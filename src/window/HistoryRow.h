@@ -27,6 +27,8 @@ public:
 
     const CheckedTime& entry() const { return entry_; }
     bool isDisplayed() const { return isDisplayed_; }
+    // Marks the row as the time the clocks show, or not; repaints only on a change.
+    void setDisplayed(bool displayed);
     const QString& timeText() const { return time_; }
     const std::optional<QString>& dayPeriodText() const { return dayPeriod_; }
     const QString& cityText() const { return city_; }

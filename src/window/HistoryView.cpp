@@ -138,7 +138,8 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
 void HistoryView::setDisplayedDate(std::optional<Instant> date) {
     if (date == displayedDate_) return;
     displayedDate_ = date;
-    redraw(SystemContext::current().now());
+    // Only the mark moves: the rows' texts stay as they are.
+    for (HistoryRow* row : std::as_const(rows_)) row->setDisplayed(date && *date == row->entry().date);
 }
 
 void HistoryView::redraw(Instant now) {
