@@ -1,10 +1,13 @@
 #include "PreferencesStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+
+#include "Log.h"
 
 namespace horlune {
 namespace {
@@ -23,12 +26,33 @@ void breakAbandonedLock(const QString& settingsFile) {
     if (probe.tryLock(500ms)) probe.unlock();
 }
 
+// QSettings says only "access error"; the file system tells why.
+QString accessProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("it is a folder");
+    if (file.exists()) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) return probe.errorString();
+        return file.isWritable() ? QStringLiteral("saving it failed") : QStringLiteral("it is read-only");
+    }
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot()) folder = QFileInfo(folder.absolutePath());
+    return folder.isDir() ? QStringLiteral("%1 is not writable").arg(folder.filePath())
+                          : QStringLiteral("%1 is not a folder").arg(folder.filePath());
+}
+
 }  // namespace
 
 PreferencesStore::PreferencesStore(const QString& filePath, QObject* parent)
-    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    // QSettings has read the file by now.
+    reportFailure("read");
+}
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+    // QSettings would save what is pending without a word.
+    if (checkPending_) sync();
+}
 
 PreferencesStore& PreferencesStore::standard() {
     static PreferencesStore* store = [] {
@@ -75,7 +99,35 @@ void PreferencesStore::store(const QString& key, const QVariant& value) {
     breakAbandonedLock(settings_->fileName());
     const QVariant old = settings_->value(key);
     settings_->setValue(key, value);
+    checkSaveSoon();
     if (old != settings_->value(key)) Q_EMIT changed(key);
+}
+
+void PreferencesStore::checkSaveSoon() {
+    // QSettings saves from the event loop and keeps a failure to itself: save right after it
+    // and look.
+    if (checkPending_) return;
+    checkPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            checkPending_ = false;
+            sync();
+        },
+        Qt::QueuedConnection);
+}
+
+void PreferencesStore::reportFailure(const char* doing) {
+    // QSettings keeps its first error for good, so there is one to tell per store.
+    const QSettings::Status status = settings_->status();
+    if (status == QSettings::NoError || failureReported_) return;
+    failureReported_ = true;
+    const QString path = settings_->fileName();
+    if (status == QSettings::FormatError)
+        qCWarning(lcHorlune, "Preferences: cannot read %s: not a valid INI file", qUtf8Printable(path));
+    else
+        qCWarning(lcHorlune, "Preferences: cannot %s %s: %s", doing, qUtf8Printable(path),
+                  qUtf8Printable(accessProblem(path)));
 }
 
 void PreferencesStore::setData(const QString& key, const QByteArray& value) {
@@ -95,6 +147,7 @@ void PreferencesStore::remove(const QString& key) {
     if (!settings_->contains(key)) return;
     breakAbandonedLock(settings_->fileName());
     settings_->remove(key);
+    checkSaveSoon();
     Q_EMIT changed(key);
 }
 
@@ -107,6 +160,7 @@ QString PreferencesStore::filePath() const {
 void PreferencesStore::sync() {
     breakAbandonedLock(settings_->fileName());
     settings_->sync();
+    reportFailure("write");
 }
 
 }  // namespace horlune
