@@ -5,7 +5,11 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
 
 #include "Log.h"
 
@@ -41,12 +45,23 @@ QString accessProblem(const QString& path) {
                           : QStringLiteral("%1 is not a folder").arg(folder.filePath());
 }
 
+// QSettings takes a file it cannot reach (a link to itself, a folder it may not enter) for no
+// file at all; empty when there is a file or truly none.
+QString unreachable(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 }  // namespace
 
 PreferencesStore::PreferencesStore(const QString& filePath, QObject* parent)
     : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
-    // QSettings has read the file by now.
-    reportFailure("read");
+    // QSettings parses a section's keys when one is first asked for: all of them now, so that a
+    // damaged file is told at the start.
+    (void)settings_->allKeys();
+    reportFailure(false);
 }
 
 PreferencesStore::~PreferencesStore() {
@@ -117,17 +132,28 @@ void PreferencesStore::checkSaveSoon() {
         Qt::QueuedConnection);
 }
 
-void PreferencesStore::reportFailure(const char* doing) {
+void PreferencesStore::reportFailure(bool writing) {
     // QSettings keeps its first error for good, so there is one to tell per store.
-    const QSettings::Status status = settings_->status();
-    if (status == QSettings::NoError || failureReported_) return;
-    failureReported_ = true;
+    if (failureReported_) return;
     const QString path = settings_->fileName();
-    if (status == QSettings::FormatError)
-        qCWarning(lcHorlune, "Preferences: cannot read %s: not a valid INI file", qUtf8Printable(path));
-    else
-        qCWarning(lcHorlune, "Preferences: cannot %s %s: %s", doing, qUtf8Printable(path),
-                  qUtf8Printable(accessProblem(path)));
+    QString why;
+    switch (settings_->status()) {
+        case QSettings::NoError:
+            if (!writing) why = unreachable(path);
+            break;
+        case QSettings::FormatError:
+            // Found reading, also when a save reads what another process wrote.
+            writing = false;
+            why = QStringLiteral("not a valid INI file");
+            break;
+        case QSettings::AccessError:
+            why = accessProblem(path);
+            break;
+    }
+    if (why.isEmpty()) return;
+    failureReported_ = true;
+    qCWarning(lcHorlune, "Preferences: cannot %s %s: %s", writing ? "write" : "read", qUtf8Printable(path),
+              qUtf8Printable(why));
 }
 
 void PreferencesStore::setData(const QString& key, const QByteArray& value) {
@@ -160,7 +186,7 @@ QString PreferencesStore::filePath() const {
 void PreferencesStore::sync() {
     breakAbandonedLock(settings_->fileName());
     settings_->sync();
-    reportFailure("write");
+    reportFailure(true);
 }
 
 }  // namespace horlune

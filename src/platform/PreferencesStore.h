@@ -47,7 +47,7 @@ Q_SIGNALS:
 private:
     void store(const QString& key, const QVariant& value);
     void checkSaveSoon();
-    void reportFailure(const char* doing);
+    void reportFailure(bool writing);
 
     std::unique_ptr<QSettings> settings_;
     bool checkPending_ = false;

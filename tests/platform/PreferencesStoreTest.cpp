@@ -121,6 +121,7 @@ TEST(PreferencesStore, AFileThatCannotBeReadOrWrittenIsToldOnceByPathAndCause) {
         store->setString(u"k"_qs, u"v"_qs);
         QCoreApplication::sendPostedEvents();
     };
+    const Save none = [](auto&) {};
     const Save onClosing = [](auto& store) {
         store->setString(u"k"_qs, u"v"_qs);
         store.reset();
@@ -133,8 +134,23 @@ TEST(PreferencesStore, AFileThatCannotBeReadOrWrittenIsToldOnceByPathAndCause) {
     } const cases[] = {
         {"a folder where the file is", [](const QDir& d) { d.mkpath(u"prefs.conf"_qs); }, bySync,
          "Preferences: cannot read %1: it is a folder"},
-        {"a damaged file", [](const QDir& d) { writeInto(d, "[General\nk=1\n"); }, bySync,
+        {"a section cut off", [](const QDir& d) { writeInto(d, "[General\nk=1\n"); }, bySync,
          "Preferences: cannot read %1: not a valid INI file"},
+        // QSettings finds this only once a key of the section is asked for.
+        {"a line that is no key=value", [](const QDir& d) { writeInto(d, "[General]\nk=1\nno value\n"); },
+         none, "Preferences: cannot read %1: not a valid INI file"},
+        {"a link to itself",
+         [](const QDir& d) {
+             ASSERT_TRUE(d.mkpath(u"."_qs));
+             ASSERT_TRUE(QFile::link(d.filePath(u"prefs.conf"_qs), d.filePath(u"prefs.conf"_qs)));
+         },
+         bySync, "Preferences: cannot read %1: Too many levels of symbolic links"},
+        {"a link to a file not made yet",
+         [](const QDir& d) {
+             ASSERT_TRUE(d.mkpath(u"."_qs));
+             ASSERT_TRUE(QFile::link(d.filePath(u"later.conf"_qs), d.filePath(u"prefs.conf"_qs)));
+         },
+         bySync, ""},
         {"a regular file where its folder is, saved by sync",
          [](const QDir& d) { writeFile(d.path(), "not a folder"); }, bySync,
          "Preferences: cannot write %1: %2 is not a folder"},
