@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     if (returning) args.removeAt(1);
     const auto style = args.size() > 2 ? ClockStyle::fromStoredText(args[2]) : std::nullopt;
     if (args.size() < 4 || !style) {
-        std::fprintf(stderr, "usage: horlune_seed_profile [--returning] FILE analog|digital|planner CITY...\n");
+        std::fprintf(stderr,
+                     "usage: horlune_seed_profile [--returning] FILE analog|digital|planner CITY...\n");
         return 2;
     }
     QList<City> cities;

@@ -1,8 +1,7 @@
 #include "Gazetteer.h"
 
-#include <QDebug>
-
 #include "GazetteerModule.h"
+#include "Log.h"
 
 namespace horlune {
 
@@ -13,7 +12,7 @@ GazetteerModule* module() {
     QString problem;
     GazetteerModule* found = GazetteerModule::load(&problem);
     static const bool told = [&] {
-        if (!found) qWarning().noquote() << "No place search:" << problem;
+        if (!found) qCWarning(lcHorlune).noquote() << "No place search:" << problem;
         return true;
     }();
     Q_UNUSED(told);

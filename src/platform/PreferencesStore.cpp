@@ -1,10 +1,17 @@
 #include "PreferencesStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "Log.h"
 
 namespace horlune {
 namespace {
@@ -23,12 +30,44 @@ void breakAbandonedLock(const QString& settingsFile) {
     if (probe.tryLock(500ms)) probe.unlock();
 }
 
+// QSettings says only "access error"; the file system tells why.
+QString accessProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return QStringLiteral("it is a folder");
+    if (file.exists()) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) return probe.errorString();
+        return file.isWritable() ? QStringLiteral("saving it failed") : QStringLiteral("it is read-only");
+    }
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot()) folder = QFileInfo(folder.absolutePath());
+    return folder.isDir() ? QStringLiteral("%1 is not writable").arg(folder.filePath())
+                          : QStringLiteral("%1 is not a folder").arg(folder.filePath());
+}
+
+// QSettings takes a file it cannot reach (a link to itself, a folder it may not enter) for no
+// file at all; empty when there is a file or truly none.
+QString unreachable(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 }  // namespace
 
 PreferencesStore::PreferencesStore(const QString& filePath, QObject* parent)
-    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    // QSettings parses a section's keys when one is first asked for: all of them now, so that a
+    // damaged file is told at the start.
+    (void)settings_->allKeys();
+    reportFailure(false);
+}
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+    // QSettings would save what is pending without a word.
+    if (checkPending_) sync();
+}
 
 PreferencesStore& PreferencesStore::standard() {
     static PreferencesStore* store = [] {
@@ -75,7 +114,46 @@ void PreferencesStore::store(const QString& key, const QVariant& value) {
     breakAbandonedLock(settings_->fileName());
     const QVariant old = settings_->value(key);
     settings_->setValue(key, value);
+    checkSaveSoon();
     if (old != settings_->value(key)) Q_EMIT changed(key);
+}
+
+void PreferencesStore::checkSaveSoon() {
+    // QSettings saves from the event loop and keeps a failure to itself: save right after it
+    // and look.
+    if (checkPending_) return;
+    checkPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            checkPending_ = false;
+            sync();
+        },
+        Qt::QueuedConnection);
+}
+
+void PreferencesStore::reportFailure(bool writing) {
+    // QSettings keeps its first error for good, so there is one to tell per store.
+    if (failureReported_) return;
+    const QString path = settings_->fileName();
+    QString why;
+    switch (settings_->status()) {
+        case QSettings::NoError:
+            if (!writing) why = unreachable(path);
+            break;
+        case QSettings::FormatError:
+            // Found reading, also when a save reads what another process wrote.
+            writing = false;
+            why = QStringLiteral("not a valid INI file");
+            break;
+        case QSettings::AccessError:
+            why = accessProblem(path);
+            break;
+    }
+    if (why.isEmpty()) return;
+    failureReported_ = true;
+    qCWarning(lcHorlune, "Preferences: cannot %s %s: %s", writing ? "write" : "read", qUtf8Printable(path),
+              qUtf8Printable(why));
 }
 
 void PreferencesStore::setData(const QString& key, const QByteArray& value) {
@@ -95,6 +173,7 @@ void PreferencesStore::remove(const QString& key) {
     if (!settings_->contains(key)) return;
     breakAbandonedLock(settings_->fileName());
     settings_->remove(key);
+    checkSaveSoon();
     Q_EMIT changed(key);
 }
 
@@ -107,6 +186,7 @@ QString PreferencesStore::filePath() const {
 void PreferencesStore::sync() {
     breakAbandonedLock(settings_->fileName());
     settings_->sync();
+    reportFailure(true);
 }
 
 }  // namespace horlune

@@ -46,8 +46,12 @@ Q_SIGNALS:
 
 private:
     void store(const QString& key, const QVariant& value);
+    void checkSaveSoon();
+    void reportFailure(bool writing);
 
     std::unique_ptr<QSettings> settings_;
+    bool checkPending_ = false;
+    bool failureReported_ = false;
 };
 
 }  // namespace horlune

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 
 #include "IcuText.h"
 #include "IcuZoneBuilder.h"
+#include "Log.h"
 #include "SharedRuleBasedTimeZone.h"
 #include "SystemContext.h"
 #include "TimeZoneImpl.h"
@@ -101,6 +103,8 @@ struct TimeZoneDatabase::Caches {
     std::unordered_map<QString, std::shared_ptr<const icu::RuleBasedTimeZone>> rules;
     // Zones of the data before an update, kept for identifiers whose new file fails to load.
     std::unordered_map<QString, std::shared_ptr<const TimeZone::Impl>> previous;
+    // Files already warned about: a clock asks for its zone again and again.
+    std::unordered_set<QString> unreadable;
     QByteArray dataStamp;
     std::chrono::steady_clock::time_point lastStampCheck{};
 };
@@ -126,6 +130,7 @@ void TimeZoneDatabase::dropCacheIfDataChanged() const {
         for (auto& [id, impl] : c_->zones) c_->previous[id] = impl;
         c_->zones.clear();
         c_->rules.clear();
+        c_->unreadable.clear();
     }
     c_->dataStamp = stamp.isNull() ? QByteArray("") : stamp;
 }
@@ -146,8 +151,13 @@ std::shared_ptr<const TimeZone::Impl> TimeZoneDatabase::load(const QString& iden
             UErrorCode st = U_ZERO_ERROR;
             rules =
                 tz::makeIcuZone(id, tz::TzifData::readFile(QFile::encodeName(canonical).toStdString()), st);
-            if (U_FAILURE(st) || !rules) return nullptr;
-        } catch (const std::exception&) {
+            if (U_FAILURE(st) || !rules) {
+                reportUnreadable(canonical, identifier,
+                                 std::string("ICU rejects its rules: ") + u_errorName(st));
+                return nullptr;
+            }
+        } catch (const std::exception& e) {
+            reportUnreadable(canonical, identifier, e.what());
             return nullptr;
         }
         std::lock_guard lock(c_->mutex);
@@ -177,6 +187,19 @@ std::optional<TimeZone> TimeZoneDatabase::zone(const QString& identifier) const 
             return std::nullopt;
     }
     return TimeZone(c_->zones.try_emplace(identifier, std::move(impl)).first->second);
+}
+
+void TimeZoneDatabase::reportUnreadable(const QString& file, const QString& identifier,
+                                        const std::string& why) const {
+    // A file of the tree that is no zone at all (leapseconds) is not a damaged one.
+    if (QFileInfo(file).size() > 0 && !tz::TzifData::looksLikeTzif(QFile::encodeName(file).toStdString()))
+        return;
+    {
+        std::lock_guard lock(c_->mutex);
+        if (!c_->unreadable.insert(file).second) return;
+    }
+    qCWarning(lcHorlune, "Time zones: cannot read the zone file %s (%s): %s", qUtf8Printable(file),
+              qUtf8Printable(identifier), why.c_str());
 }
 
 void TimeZoneDatabase::prepareInBackground(const QStringList& identifiers) const {
@@ -244,9 +267,13 @@ TimeZone TimeZoneDatabase::fixedOffsetZone(int seconds) {
 QStringList TimeZoneDatabase::abbreviations(const QString& identifier) const {
     if (!isSafeIdentifier(identifier)) return {};
     tz::TzifData data;
+    const QString path = tzdir_ + u'/' + identifier;
     try {
-        data = tz::TzifData::readFile(QFile::encodeName(tzdir_ + u'/' + identifier).toStdString());
-    } catch (const std::exception&) {
+        data = tz::TzifData::readFile(QFile::encodeName(path).toStdString());
+    } catch (const std::exception& e) {
+        // No file is no zone, not a fault.
+        if (const QFileInfo file(path); file.isFile())
+            reportUnreadable(file.canonicalFilePath(), identifier, e.what());
         return {};
     }
     constexpr int64_t since = 1577836800;  // 2020-01-01: what a zone says today, not before 2015

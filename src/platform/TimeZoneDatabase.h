@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "TimeZone.h"
 
@@ -44,6 +45,7 @@ public:
 private:
     std::shared_ptr<const TimeZone::Impl> load(const QString& identifier) const;
     void dropCacheIfDataChanged() const;
+    void reportUnreadable(const QString& file, const QString& identifier, const std::string& why) const;
 
     struct Caches;
 

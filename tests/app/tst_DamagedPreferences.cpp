@@ -70,6 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("history");
         QTest::addColumn<AppAppearance::Value>("appearance");
         QTest::addColumn<ClockStyle::Value>("style");
+        // Why the store says it cannot read the file; empty: it reads, whatever the values.
+        QTest::addColumn<QString>("told");
 
         const auto system = AppAppearance::system;
         const auto analog = ClockStyle::analog;
@@ -85,12 +87,13 @@ private Q_SLOTS:
                    "clockStyle=@Rect(0 0 640 480)\n"
                    "showHistory=yes, please\n"
                    "conversionPaneWidth=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4Wide\\0)\n"
-            << QStringList{u"Lima"_qs, u"Nairobi"_qs} << 0 << system << analog;
+            << QStringList{u"Lima"_qs, u"Nairobi"_qs} << 0 << system << analog << QString();
 
         QTest::newRow("both lists cut short") << Damage::contents << writtenByTheApp([](PreferencesStore& p) {
             p.setData(ClockStore::kCitiesKey, "[{\"name\":\"Lima\",\"region\":\"Pe");
             p.setData(ClockStore::kHistoryKey, "[{\"id\":\"{6f1c");
-        }) << kDefaultCities << 0 << system << analog;
+        }) << kDefaultCities << 0 << system << analog
+                                              << QString();
 
         // Everything before the cut still reads.
         QByteArray complete = writtenByTheApp([](PreferencesStore& p) {
@@ -104,7 +107,7 @@ private Q_SLOTS:
         QTest::newRow("file cut off in the history")
             << Damage::contents << complete.left(complete.indexOf("history=") + 40)
             << QStringList{u"Lima"_qs, u"Nairobi"_qs, u"Tokyo"_qs} << 0 << AppAppearance::dark
-            << ClockStyle::digital;
+            << ClockStyle::digital << QString();
 
         // Shown in the system's zone; its entry in Recent too.
         QTest::newRow("city in a zone that does not exist")
@@ -115,21 +118,21 @@ private Q_SLOTS:
                    p.setData(ClockStore::kHistoryKey,
                              *CheckedTime::encodeList({CheckedTime(600, cities[1], 0)}));
                })
-            << QStringList{u"Lima"_qs, u"Atlantis"_qs} << 1 << system << analog;
+            << QStringList{u"Lima"_qs, u"Atlantis"_qs} << 1 << system << analog << QString();
 
         QByteArray garbage(4096, '\0');
         std::mt19937 random(7);
         for (char& c : garbage) c = char(random());
-        QTest::newRow("binary garbage")
-            << Damage::contents << garbage << kDefaultCities << 0 << system << analog;
+        QTest::newRow("binary garbage") << Damage::contents << garbage << kDefaultCities << 0 << system
+                                        << analog << u"not a valid INI file"_qs;
         QTest::newRow("empty file") << Damage::contents << QByteArray() << kDefaultCities << 0 << system
-                                    << analog;
+                                    << analog << QString();
         QTest::newRow("directory") << Damage::directory << QByteArray() << kDefaultCities << 0 << system
-                                   << analog;
+                                   << analog << u"it is a folder"_qs;
         QTest::newRow("unreadable") << Damage::unreadable << limaNairobi << kDefaultCities << 0 << system
-                                    << analog;
-        QTest::newRow("link to itself")
-            << Damage::linkToItself << QByteArray() << kDefaultCities << 0 << system << analog;
+                                    << analog << u"Permission denied"_qs;
+        QTest::newRow("link to itself") << Damage::linkToItself << QByteArray() << kDefaultCities << 0
+                                        << system << analog << u"Too many levels of symbolic links"_qs;
     }
 
     void startsWithFallbacksAndKeepsTheFile() {
@@ -139,6 +142,7 @@ private Q_SLOTS:
         QFETCH(int, history);
         QFETCH(AppAppearance::Value, appearance);
         QFETCH(ClockStyle::Value, style);
+        QFETCH(QString, told);
 
         test::PinnedSystemContext context(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs);
         QTemporaryDir home;
@@ -167,6 +171,9 @@ private Q_SLOTS:
             }
         }
 
+        if (!told.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(u"Preferences: cannot read %1: %2"_qs.arg(path, told)));
         {
             PreferencesStore prefs(path);
             HorluneApp app(prefs);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,8 @@ World* world = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     world = new World{new QCoreApplication(*argc, *argv)};
+    // Nearly every input is a damaged file: a warning for each would bury libFuzzer's output.
+    QLoggingCategory::setFilterRules(u"horlune.warning=false"_qs);
     return 0;
 }
 

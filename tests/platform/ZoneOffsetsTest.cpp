@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,12 +14,14 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/TimeZoneDatabase.h"
+#include "support/LogCapture.h"
 #include "support/PinnedSystemContext.h"
 #include "support/ZdumpReference.h"
 
@@ -337,6 +340,55 @@ TEST(TimeZoneDatabase, LoadsFromItsOwnDirectoryAndRejectsCorruptFiles) {
     EXPECT_EQ(berlin->secondsFromUTC(kJuly), 7200);
     for (const char* id : {"Test/Truncated", "Test/BadMagic", "Test/Empty", "America/New_York"})
         EXPECT_FALSE(db.zone(QString::fromLatin1(id))) << id;
+}
+
+TEST(TimeZoneDatabase, ADamagedZoneFileIsToldOnceByPathAndCause) {
+    struct Case {
+        const char* id;
+        std::function<QByteArray(const QByteArray& berlin)> damage;  // null: no file
+        const char* file;  // the one told about, as named in the tree; null: nothing to tell
+        const char* why;
+    } const cases[] = {
+        {"Test/Half", [](const QByteArray& b) { return b.left(b.size() / 2); }, "Test/Half",
+         "TZif: truncated"},
+        {"Test/Empty", [](const QByteArray&) { return QByteArray(); }, "Test/Empty", "TZif: truncated"},
+        {"Test/FooterCut", [](const QByteArray& b) { return b.chopped(1); }, "Test/FooterCut",
+         "TZif: unterminated footer"},
+        {"Test/Link", [](const QByteArray& b) { return b.left(100); }, "Test/Target", "TZif: truncated"},
+        {"Europe/Berlin", [](const QByteArray& b) { return b; }, nullptr, ""},
+        {"Test/Missing", nullptr, nullptr, ""},
+        // Not a zone file (as leapseconds in the tree), so not a damaged one either.
+        {"Test/NotTzif", [](const QByteArray&) { return QByteArray("# leap seconds\n"); }, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ZoneDirectory dir;
+        dir.copy(QStringLiteral("Europe/Berlin"), QStringLiteral("Europe/Berlin"));
+        const QString id = QString::fromLatin1(c.id);
+        const QString stored = c.file ? QString::fromLatin1(c.file) : id;
+        if (c.damage) dir.write(stored, c.damage(dir.read(QStringLiteral("Europe/Berlin"))));
+        if (stored != id) {
+            ASSERT_TRUE(QFile::link(dir.path() + '/' + stored, dir.path() + '/' + id));
+        }
+
+        QStringList expected;
+        if (c.file)
+            expected << QStringLiteral("Time zones: cannot read the zone file %1 (%2): %3")
+                            .arg(QFileInfo(dir.path() + '/' + stored).canonicalFilePath(), id,
+                                 QString::fromLatin1(c.why));
+
+        test::LogCapture log;
+        const TimeZoneDatabase db(dir.path());
+        EXPECT_EQ(db.zone(id).has_value(), id == QStringLiteral("Europe/Berlin"));
+        EXPECT_EQ(log.warnings(), expected);
+        // Asked again, as every tick asks, and for its abbreviations: still told once.
+        (void)db.zone(id);
+        (void)db.abbreviations(id);
+        EXPECT_EQ(log.warnings(), expected);
+        // The abbreviations read the file on their own.
+        (void)TimeZoneDatabase(dir.path()).abbreviations(id);
+        EXPECT_EQ(log.warnings(), expected + expected);
+    }
 }
 
 TEST(TimeZoneDatabase, KnownIdentifiersFromTzdataZiElseFromTheTree) {

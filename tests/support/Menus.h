@@ -20,9 +20,10 @@ inline QString shownText(const QString& label) {
 inline QStringList actionTexts(QMenu* menu, bool markDisabled = false) {
     QStringList out;
     for (QAction* a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("-")
-                                 : shownText(a->text()) +
-                                       (markDisabled && !a->isEnabled() ? QStringLiteral(" (off)") : QString()));
+        out << (a->isSeparator()
+                    ? QStringLiteral("-")
+                    : shownText(a->text()) +
+                          (markDisabled && !a->isEnabled() ? QStringLiteral(" (off)") : QString()));
     return out;
 }
 

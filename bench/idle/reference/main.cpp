@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         } else if (args[i] == QLatin1String("--empty")) {
             empty = true;
         } else {
-            std::fprintf(stderr, "usage: horlune_reference_clock [--interval-ms N] [--cache-static] | --empty\n");
+            std::fprintf(stderr,
+                         "usage: horlune_reference_clock [--interval-ms N] [--cache-static] | --empty\n");
             return 2;
         }
     }

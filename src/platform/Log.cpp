@@ -1,0 +1,7 @@
+#include "Log.h"
+
+namespace horlune {
+
+Q_LOGGING_CATEGORY(lcHorlune, "horlune")
+
+}  // namespace horlune
