@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include "CalendarService.h"
 #include "CalendarSymbols.h"
 #include "platform/CalendarAppLauncher.h"
+#include "platform/Log.h"
 #include "platform/SystemContext.h"
 #include "time/ClockTexts.h"
 #include "time/WallClockResolution.h"
@@ -85,8 +85,6 @@ void setTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
-
-Q_LOGGING_CATEGORY(lcCalendarSheet, "horlune.calendar")
 
 QString trimmedTitleOrDefault(const QString& title) {
     const QString trimmed = title.trimmed();
@@ -144,7 +142,8 @@ bool AddToCalendarView::saveCalendarFile(const QString& path) {
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
     showFileResult(saved ? tr("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path))
                          : tr("The file could not be saved. Check that the folder can be written to."));
-    if (!saved) qCWarning(lcCalendarSheet) << "cannot write the calendar file" << path << file.errorString();
+    if (!saved)
+        qCWarning(lcHorlune).noquote() << "Calendar file: cannot write" << path + u':' << file.errorString();
     return saved;
 }
 
@@ -171,7 +170,8 @@ bool AddToCalendarView::openInCalendarApp() {
         QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".ics"));
     QSaveFile file(path);
     bool opened = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
-    if (!opened) qCWarning(lcCalendarSheet) << "cannot write the calendar file" << path << file.errorString();
+    if (!opened)
+        qCWarning(lcHorlune).noquote() << "Calendar file: cannot write" << path + u':' << file.errorString();
     opened = opened && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (opened)
         fileResult_->hide();

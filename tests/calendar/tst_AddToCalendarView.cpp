@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -201,6 +202,8 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());  // the event stays for another way
 
         // A folder that cannot be written to: said, not pretended.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"Calendar file: cannot write .*inside\\.ics"_qs));
         QVERIFY(!view->saveCalendarFile(dir->filePath(u"event.ics/inside.ics"_qs)));
         QVERIFY(view->fileResultLabel()->text().startsWith(u"The file could not be saved"_qs));
 
