@@ -101,7 +101,7 @@ struct DragFixture {
     PreferencesStore prefs{dir.filePath(QStringLiteral("prefs.conf"))};
     std::unique_ptr<ClockStore> store;
     std::unique_ptr<PlannerView> view;
-    PlannerView::State state;
+    ClockBoard state;
     int step = 0;
 
     DragFixture() {
@@ -116,13 +116,13 @@ struct DragFixture {
         state.reference = cities.first();
         state.isConverting = true;
         state.now = kThursday;
-        view->setState(state);
+        view->setBoard(state);
     }
     // The pointer one hour on, back and forth over six hours.
     void next() {
         state.shown = kThursday - 3 * 3600 + (step++ % 6) * 3600.0;
         for (CityClock& c : state.clocks) c.date = state.shown;
-        view->setState(state);
+        view->setBoard(state);
     }
 };
 

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QList>
-#include <QWidget>
 
 #include "clocks/AnalogGridLayout.h"
+#include "clocks/ClockStyleView.h"
 #include "model/City.h"
 #include "time/CityClock.h"
 
@@ -19,7 +19,7 @@ class ReorderAnimator;
 
 // The analog clocks in rows and columns sized to the area; it scrolls only when the faces
 // would have to be smaller than the grid allows.
-class AnalogClockGrid : public QWidget {
+class AnalogClockGrid : public ClockStyleView {
     Q_OBJECT
 
 public:
@@ -28,6 +28,9 @@ public:
     // Called on every tick: cards are kept per city and only updated, created or dropped
     // when the list of cities changes.
     void setClocks(const QList<CityClock>& clocks);
+    void setBoard(const ClockBoard& board) override { setClocks(board.clocks); }
+    TickSource::Resolution liveTicks() const override { return TickSource::Resolution::second; }
+    bool clocksSideBySide() const override { return true; }
 
     // In display order.
     const QList<AnalogClockCard*>& cards() const { return cards_; }
@@ -40,10 +43,6 @@ public:
     // The drop target around the clocks.
     QWidget* dropArea() const { return content_; }
     ReorderAnimator* reorderAnimator() const { return animator_; }
-
-Q_SIGNALS:
-    void clockClicked(const QString& cityId);
-    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

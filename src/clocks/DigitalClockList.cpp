@@ -15,7 +15,7 @@
 namespace horlune {
 
 DigitalClockList::DigitalClockList(QWidget* parent)
-    : QWidget(parent),
+    : ClockStyleView(parent),
       scroll_(new QScrollArea(this)),
       content_(new QWidget),
       animator_(new ReorderAnimator(this)) {

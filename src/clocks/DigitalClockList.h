@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QWidget>
 
+#include "clocks/ClockStyleView.h"
 #include "clocks/DigitalListLayout.h"
 #include "model/City.h"
 #include "time/CityClock.h"
@@ -18,7 +18,7 @@ class ReorderAnimator;
 
 // The digital clocks one below the other, their text scaled so that all rows fit the area;
 // it scrolls only when even the smallest scale does not fit.
-class DigitalClockList : public QWidget {
+class DigitalClockList : public ClockStyleView {
     Q_OBJECT
 
 public:
@@ -27,6 +27,8 @@ public:
     // Called on every tick: rows are kept per city and only updated, created or dropped
     // when the list of cities changes.
     void setClocks(const QList<CityClock>& clocks);
+    void setBoard(const ClockBoard& board) override { setClocks(board.clocks); }
+    TickSource::Resolution liveTicks() const override { return TickSource::Resolution::minute; }
 
     // In display order.
     const QList<DigitalClockRow*>& rows() const { return rows_; }
@@ -41,10 +43,6 @@ public:
     // The drop target around the clocks.
     QWidget* dropArea() const { return content_; }
     ReorderAnimator* reorderAnimator() const { return animator_; }
-
-Q_SIGNALS:
-    void clockClicked(const QString& cityId);
-    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -42,7 +42,7 @@ constexpr int kMaxRowHeight = 56;
 }  // namespace
 
 PlannerView::PlannerView(ClockStore& store, QWidget* parent)
-    : QWidget(parent),
+    : ClockStyleView(parent),
       store_(store),
       previous_(new QToolButton(this)),
       dayLabel_(new QLabel(this)),
@@ -172,7 +172,7 @@ std::optional<PlannerDay::Cell> PlannerView::selection() const {
     return PlannerDay::Cell{state_.shown, state_.shown + state_.selectionLength};
 }
 
-void PlannerView::setState(const State& state) {
+void PlannerView::setBoard(const ClockBoard& state) {
     bool sameRows = state.clocks.size() == rows_.size();
     for (qsizetype i = 0; sameRows && i < rows_.size(); ++i)
         sameRows = rows_[i]->cityId() == state.clocks[i].id();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QWidget>
 #include <memory>
 #include <optional>
 
+#include "clocks/ClockStyleView.h"
 #include "time/CityClock.h"
 #include "time/PlannerDay.h"
 
@@ -23,26 +23,18 @@ class PlannerRow;
 // The planner style: one row per clock over one calendar day of the reference city, the
 // hours when everyone works picked out, and a selection that converts. It asks for spans
 // and the window's conversion state answers with what to show.
-class PlannerView : public QWidget {
+class PlannerView : public ClockStyleView {
     Q_OBJECT
 
 public:
     static constexpr double kHour = 3600;
     static constexpr double kLongestSelection = 12 * kHour;
 
-    struct State {
-        QList<CityClock> clocks;
-        std::optional<City> reference;
-        bool isConverting = false;
-        Instant shown = 0;  // the converted instant; the current time in live mode
-        double selectionLength = kHour;
-        Instant now = 0;
-    };
-
     explicit PlannerView(ClockStore& store, QWidget* parent = nullptr);
     ~PlannerView() override;
 
-    void setState(const State& state);
+    void setBoard(const ClockBoard& board) override;
+    TickSource::Resolution liveTicks() const override { return TickSource::Resolution::minute; }
 
     const PlannerDay* day() const { return day_.get(); }
     const QList<PlannerRow*>& rows() const { return rows_; }
@@ -75,7 +67,7 @@ public:
     // shorter, Page Up and Page Down go a day back or ahead, Up and Down move between the rows
     // (the Menu key opens the focused row's menu), Return books the selection. True when
     // handled.
-    bool handleKey(const QKeyEvent* event);
+    bool handleKey(const QKeyEvent* event) override;
     void stepDay(int days);
     void showNextOverlap();
     // The selection for the people it concerns: as text and as a calendar event.
@@ -86,8 +78,6 @@ public:
 Q_SIGNALS:
     // Convert at start for length seconds.
     void spanRequested(horlune::Instant start, double length);
-    void clockClicked(const QString& cityId);
-    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
     // "Add to Calendar…" for the selection.
     void calendarRequested();
 
@@ -127,7 +117,7 @@ private:
     std::optional<class SharedSlot> selectedSlot() const;
 
     ClockStore& store_;
-    State state_;
+    ClockBoard state_;
     std::shared_ptr<const PlannerDay> day_;
     QList<PlannerDay::City> dayCities_;
     QString dayLocale_;

@@ -110,12 +110,10 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     row->addWidget(paneDivider_);
     row->addWidget(pane_);
 
-    connect(grid_, &AnalogClockGrid::clockClicked, this, &ContentView::clockClicked);
-    connect(list_, &DigitalClockList::clockClicked, this, &ContentView::clockClicked);
-    connect(grid_, &AnalogClockGrid::clockContextMenuRequested, this, &ContentView::showContextMenu);
-    connect(list_, &DigitalClockList::clockContextMenuRequested, this, &ContentView::showContextMenu);
-    connect(planner_, &PlannerView::clockClicked, this, &ContentView::clockClicked);
-    connect(planner_, &PlannerView::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    for (ClockStyleView* style : std::initializer_list<ClockStyleView*>{grid_, list_, planner_}) {
+        connect(style, &ClockStyleView::clockClicked, this, &ContentView::clockClicked);
+        connect(style, &ClockStyleView::clockContextMenuRequested, this, &ContentView::showContextMenu);
+    }
     connect(planner_, &PlannerView::calendarRequested, this, &ContentView::addToCalendar);
     connect(planner_, &PlannerView::spanRequested, this,
             [this](Instant start, double length) { conversion_->selectSpan(start, length); });
@@ -167,11 +165,11 @@ void ContentView::refreshStructure() {
         connect(emptyState_, &EmptyStateView::addCityRequested, this, &ContentView::addCityRequested);
     }
     const ClockStyle::Value style = preferences_.clockStyle();
-    QWidget* clocks = !hasCities                     ? static_cast<QWidget*>(emptyState_)
-                      : style == ClockStyle::digital ? static_cast<QWidget*>(list_)
-                      : style == ClockStyle::planner ? static_cast<QWidget*>(planner_)
-                                                     : static_cast<QWidget*>(grid_);
-    clocksArea_->setCurrentWidget(clocks);
+    shownStyle_ = !hasCities                     ? nullptr
+                  : style == ClockStyle::digital ? static_cast<ClockStyleView*>(list_)
+                  : style == ClockStyle::planner ? static_cast<ClockStyleView*>(planner_)
+                                                 : static_cast<ClockStyleView*>(grid_);
+    clocksArea_->setCurrentWidget(shownStyle_ ? static_cast<QWidget*>(shownStyle_) : emptyState_);
     barDivider_->setVisible(hasCities);
     converterBar_->setVisible(hasCities);
     buttonsDivider_->setVisible(hasCities);
@@ -184,25 +182,23 @@ void ContentView::refreshTickNeed() {
     // Second hands move every second; the digital list and the planner change with the
     // minute; converted clocks and the empty state not at all.
     using Resolution = TickSource::Resolution;
-    const QWidget* clocks = clocksArea_->currentWidget();
-    ticks_->setNeed(conversion_->isConverting() || clocks == emptyState_ ? Resolution::none
-                    : clocks == grid_                                    ? Resolution::second
-                                                                         : Resolution::minute);
+    ticks_->setNeed(conversion_->isConverting() || !shownStyle_ ? Resolution::none
+                                                                : shownStyle_->liveTicks());
 }
 
 void ContentView::redraw(Instant now) {
     // Read only while converting: live clocks redraw on every tick anyway, and this is the
     // one-second path.
     if (conversion_->isConverting()) drawnLocale_ = SystemContext::current().localeName();
-    clocks_ = conversion_->clocks(now);
-    if (clocksArea_->currentWidget() == grid_)
-        grid_->setClocks(clocks_);
-    else if (clocksArea_->currentWidget() == list_)
-        list_->setClocks(clocks_);
-    else if (clocksArea_->currentWidget() == planner_)
-        planner_->setState({clocks_, conversion_->referenceCity(), conversion_->isConverting(),
-                            conversion_->isConverting() ? conversion_->displayedInstant() : now,
-                            conversion_->selectionLength(), now});
+    // One board per change, for whichever style is shown.
+    const bool converting = conversion_->isConverting();
+    board_ = {conversion_->clocks(now),
+              conversion_->referenceCity(),
+              converting,
+              converting ? conversion_->displayedInstant() : now,
+              conversion_->selectionLength(),
+              now};
+    if (shownStyle_) shownStyle_->setBoard(board_);
 }
 
 ClockActions ContentView::clockActions() {
@@ -286,7 +282,7 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     if (!city) return nullptr;
     const City c = *city;
     const auto& cities = store_.cities();
-    const bool grid = clocksArea_->currentWidget() == grid_;
+    const bool grid = shownStyle_ && shownStyle_->clocksSideBySide();
     auto* menu = new QMenu(this);
     menu->addAction(tr("&Convert Time from %1").arg(menuLiteral(c.displayName())), this, [this, c] {
         if (conversion_->isConverting())
@@ -362,10 +358,9 @@ bool ContentView::routesKeysOf(const QWidget* receiver) const {
 bool ContentView::handleKey(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     // The planner's arrows and pages, from the window itself too, where focus rests at first.
-    if (clocksArea_->currentWidget() == planner_ && QApplication::focusWidget() == this &&
-        planner_->handleKey(event)) {
-        // On to the planner, whose selection a screen reader then reads out.
-        planner_->setFocus(Qt::OtherFocusReason);
+    if (shownStyle_ && QApplication::focusWidget() == this && shownStyle_->handleKey(event)) {
+        // On to the style, whose selection a screen reader then reads out.
+        shownStyle_->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return event->key() == Qt::Key_Backspace ? conversion_->handleDeleteKey()

@@ -7,6 +7,7 @@
 #include "conversion/ConversionState.h"
 #include "model/ClockStyle.h"
 #include "time/CityClock.h"
+#include "time/ClockBoard.h"
 #include "window/ClockActions.h"
 #include "window/SlidingPane.h"
 
@@ -18,6 +19,7 @@ namespace horlune {
 class AnalogClockGrid;
 class ClockActionButtons;
 class ClockStore;
+class ClockStyleView;
 class ConversionPaneDivider;
 class DigitalClockList;
 class EmptyStateView;
@@ -42,7 +44,10 @@ public:
     ConversionState& conversion() { return *conversion_; }
     ClockActions clockActions();
     // The clocks as last drawn.
-    const QList<CityClock>& clocks() const { return clocks_; }
+    const QList<CityClock>& clocks() const { return board_.clocks; }
+    const ClockBoard& board() const { return board_; }
+    // The style on screen; none while there are no cities.
+    ClockStyleView* shownStyle() const { return shownStyle_; }
 
     void togglePane();
     void startConverting();
@@ -93,7 +98,8 @@ private:
     ClockStore& store_;
     InterfacePreferences& preferences_;
     std::unique_ptr<ConversionState> conversion_;
-    QList<CityClock> clocks_;
+    ClockBoard board_;
+    ClockStyleView* shownStyle_ = nullptr;
     QString drawnLocale_;  // how times were written when converted clocks were last drawn
     std::optional<City> draggingCity_;
 

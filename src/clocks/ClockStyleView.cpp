@@ -1,0 +1,9 @@
+#include "ClockStyleView.h"
+
+namespace horlune {
+
+bool ClockStyleView::handleKey(const QKeyEvent*) {
+    return false;
+}
+
+}  // namespace horlune

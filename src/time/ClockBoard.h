@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <optional>
+
+#include "model/City.h"
+#include "platform/Instant.h"
+#include "time/CityClock.h"
+
+namespace horlune {
+
+// What every clock style shows after one change: each city's clock for the one resolved
+// instant, the reference city and whether a time is being converted. Made once per change
+// and handed to the style on screen.
+struct ClockBoard {
+    static constexpr double kHour = 3600;
+
+    QList<CityClock> clocks;
+    std::optional<City> reference;
+    bool isConverting = false;
+    Instant shown = 0;  // the converted instant; the current time in live mode
+    double selectionLength = kHour;
+    Instant now = 0;
+};
+
+}  // namespace horlune
