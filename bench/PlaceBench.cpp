@@ -33,7 +33,7 @@ void BM_SearchAnswer(benchmark::State& state, const char* query) {
         SystemContext::current().now(), TimeZoneDatabase::shared().currentZone(),
         City::builtInCities().mid(0, 4), QStringLiteral("en_US"), &PlaceDirectory::full()};
     for (auto _ : state) {
-        const QList<SearchResultId> ids = SearchInterpreter::interpret(q, context);
+        const QList<SearchResultID> ids = SearchInterpreter::interpret(q, context);
         benchmark::DoNotOptimize(SearchInterpreter::describe(ids, context));
     }
 }

@@ -11,7 +11,7 @@
 #include "platform/DesktopSettings.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
-#include "search/SearchResultId.h"
+#include "search/SearchResultID.h"
 #include "settings/SettingsView.h"
 #include "time/TickSource.h"
 #include "ui/ScrollAreaAccessible.h"
@@ -94,13 +94,13 @@ void HorluneApp::showSearchResult(const QString& action, const QString& text,
                                   const QString& activationToken) {
     const bool adds = action == QLatin1String("add-city");
     if (!adds && action != QLatin1String("show-search-result")) return;
-    const auto id = SearchResultId::parse(text);
+    const auto id = SearchResultID::parse(text);
     if (!id) return;
     presentMainWindow(activationToken);
     delete placeView_.data();
     if (adds) {
         store_->add(id->place);
-    } else if (id->kind == SearchResultId::Kind::conversion && store_->contains(id->place)) {
+    } else if (id->kind == SearchResultID::Kind::conversion && store_->contains(id->place)) {
         // As if typed: every clock shows it, and it goes to Recent at once rather than
         // after the converter's wait, since the user chose it.
         const Instant t = id->instant();
@@ -111,7 +111,7 @@ void HorluneApp::showSearchResult(const QString& action, const QString& text,
         // A place that is no clock is shown by itself, at the time chosen: no other clock
         // stands in for it. A converted time goes to Recent all the same.
         std::optional<Instant> shown;
-        if (id->kind == SearchResultId::Kind::conversion) {
+        if (id->kind == SearchResultID::Kind::conversion) {
             shown = id->instant();
             store_->record(*shown, id->place, SystemContext::current().now());
         }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kApplicationId = QStringLiteral("io.github.horlune.Horlune");
+const QString kApplicationID = QStringLiteral("io.github.horlune.Horlune");
 
 }  // namespace
 
@@ -30,10 +30,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Horlune"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horlune"));
     // Names the desktop file, which is how Wayland compositors find the window's icon.
-    QGuiApplication::setDesktopFileName(kApplicationId);
+    QGuiApplication::setDesktopFileName(kApplicationID);
     horlune::Translations::install(QLocale::system().uiLanguages(), &app);
 
-    horlune::SingleInstance instance(kApplicationId);
+    horlune::SingleInstance instance(kApplicationID);
     if (instance.start(launchEnvironment) == horlune::SingleInstance::Role::secondary) return 0;
 
     // Outside a desktop that names its icon theme, the symbols come from Adwaita.
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     // that frame back by some ten milliseconds.
     QObject::connect(&horlune.mainWindow(), &horlune::MainWindow::firstFrameDrawn, &app, [] {
         QApplication::setWindowIcon(
-            QIcon::fromTheme(kApplicationId, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
+            QIcon::fromTheme(kApplicationID, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
     });
     horlune.mainWindow().show();
     return QApplication::exec();

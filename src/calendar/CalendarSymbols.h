@@ -5,7 +5,7 @@
 
 namespace horlune {
 
-// The calendar sheet's own drawings: a calendar with a badge, and a calendar's colour dot.
+// The calendar sheet's own drawings: a calendar with a badge, and a calendar's color dot.
 // Drawn rather than taken from the icon theme, whose calendars carry no badges.
 class CalendarSymbols {
 public:
@@ -15,7 +15,7 @@ public:
 
     // "calendar.badge.checkmark", "calendar.badge.exclamationmark"
     static QIcon calendar(Badge badge, const QColor& color);
-    // A 10 x 10 image of a circle in the colour, inset by half a point from its edges.
+    // A 10 x 10 image of a circle in the color, inset by half a point from its edges.
     static QIcon colorDot(const QColor& color);
 };
 

@@ -18,7 +18,7 @@ class AnalogClockCard : public QWidget {
 public:
     AnalogClockCard(const CityClock& clock, double clockSize, QWidget* parent = nullptr);
 
-    QString cityId() const { return clock_.id(); }
+    QString cityID() const { return clock_.id(); }
     const CityClock& clock() const { return clock_; }
     double clockSize() const { return clockSize_; }
     AnalogClockView* face() const { return face_; }

@@ -31,9 +31,9 @@ AnalogClockGrid::AnalogClockGrid(QWidget* parent)
 
 AnalogClockCard* AnalogClockGrid::makeCard(const CityClock& clock) {
     auto* card = new AnalogClockCard(clock, decision_.clockSize, content_);
-    connect(card, &AnalogClockCard::clicked, this, [this, card] { Q_EMIT clockClicked(card->cityId()); });
+    connect(card, &AnalogClockCard::clicked, this, [this, card] { Q_EMIT clockClicked(card->cityID()); });
     connect(card, &AnalogClockCard::contextMenuRequested, this,
-            [this, card](const QPoint& at) { Q_EMIT clockContextMenuRequested(card->cityId(), at); });
+            [this, card](const QPoint& at) { Q_EMIT clockContextMenuRequested(card->cityID(), at); });
     if (store_) makeReorderable(card);
     return card;
 }

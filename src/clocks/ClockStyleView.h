@@ -27,8 +27,8 @@ public:
     virtual bool clocksSideBySide() const { return false; }
 
 Q_SIGNALS:
-    void clockClicked(const QString& cityId);
-    void clockContextMenuRequested(const QString& cityId, const QPoint& globalPos);
+    void clockClicked(const QString& cityID);
+    void clockContextMenuRequested(const QString& cityID, const QPoint& globalPos);
 };
 
 }  // namespace horlune

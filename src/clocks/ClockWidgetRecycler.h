@@ -16,7 +16,7 @@ public:
     static bool sameOrder(const QList<Widget*>& widgets, const QList<CityClock>& clocks) {
         if (clocks.size() != widgets.size()) return false;
         for (qsizetype i = 0; i < clocks.size(); ++i)
-            if (clocks[i].id() != widgets[i]->cityId()) return false;
+            if (clocks[i].id() != widgets[i]->cityID()) return false;
         return true;
     }
 
@@ -26,7 +26,7 @@ public:
     static QList<Widget*> recycle(const QList<Widget*>& widgets, const QList<CityClock>& clocks,
                                   const std::function<Widget*(const CityClock&)>& make) {
         QMultiHash<QString, Widget*> old;
-        for (qsizetype i = widgets.size() - 1; i >= 0; --i) old.insert(widgets[i]->cityId(), widgets[i]);
+        for (qsizetype i = widgets.size() - 1; i >= 0; --i) old.insert(widgets[i]->cityID(), widgets[i]);
         QList<Widget*> next;
         for (const CityClock& clock : clocks) {
             const auto it = old.find(clock.id());

@@ -31,9 +31,9 @@ DigitalClockList::DigitalClockList(QWidget* parent)
 
 DigitalClockRow* DigitalClockList::makeRow(const CityClock& clock) {
     auto* row = new DigitalClockRow(clock, decision_, content_);
-    connect(row, &DigitalClockRow::clicked, this, [this, row] { Q_EMIT clockClicked(row->cityId()); });
+    connect(row, &DigitalClockRow::clicked, this, [this, row] { Q_EMIT clockClicked(row->cityID()); });
     connect(row, &DigitalClockRow::contextMenuRequested, this,
-            [this, row](const QPoint& at) { Q_EMIT clockContextMenuRequested(row->cityId(), at); });
+            [this, row](const QPoint& at) { Q_EMIT clockContextMenuRequested(row->cityID(), at); });
     if (store_) makeReorderable(row);
     return row;
 }

@@ -17,7 +17,7 @@ class DigitalClockRow : public QWidget {
 public:
     DigitalClockRow(const CityClock& clock, const DigitalListLayout& layout, QWidget* parent = nullptr);
 
-    QString cityId() const { return clock_.id(); }
+    QString cityID() const { return clock_.id(); }
     const CityClock& clock() const { return clock_; }
     const DigitalListLayout& listLayout() const { return layout_; }
 

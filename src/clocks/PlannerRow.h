@@ -41,7 +41,7 @@ public:
     void setMarks(std::optional<PlannerDay::Cell> selection, std::optional<Instant> now);
 
     const CityClock& clock() const { return clock_; }
-    QString cityId() const { return clock_.id(); }
+    QString cityID() const { return clock_.id(); }
     // The strip's extent in the row; the same in every row of a planner.
     static QRectF stripRect(const QRect& row);
     // Whether the day runs right to left, as the application's language reads.

@@ -175,7 +175,7 @@ std::optional<PlannerDay::Cell> PlannerView::selection() const {
 void PlannerView::setBoard(const ClockBoard& state) {
     bool sameRows = state.clocks.size() == rows_.size();
     for (qsizetype i = 0; sameRows && i < rows_.size(); ++i)
-        sameRows = rows_[i]->cityId() == state.clocks[i].id();
+        sameRows = rows_[i]->cityID() == state.clocks[i].id();
     const bool sameReference = state.reference == state_.reference;
     const bool sameSelection = state.isConverting == state_.isConverting &&
                                (!state.isConverting || (state.shown == state_.shown &&
@@ -662,7 +662,7 @@ void PlannerView::mousePressEvent(QMouseEvent* event) {
     const QRectF strip = stripRect();
     if (PlannerRow::mirrored() ? event->position().x() > strip.right()
                                : event->position().x() < strip.left()) {
-        Q_EMIT clockClicked(row->cityId());
+        Q_EMIT clockClicked(row->cityID());
         return;
     }
     dragAnchor_ = cellAtX(event->position().x());
@@ -684,12 +684,12 @@ void PlannerView::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Keyboard && focusedRow_ < rows_.size()) {
         event->accept();
         const QRect r = rowFocusRect(focusedRow_);
-        Q_EMIT clockContextMenuRequested(rows_[focusedRow_]->cityId(), mapToGlobal(r.bottomLeft()));
+        Q_EMIT clockContextMenuRequested(rows_[focusedRow_]->cityID(), mapToGlobal(r.bottomLeft()));
         return;
     }
     if (PlannerRow* row = rowAt(event->pos())) {
         event->accept();
-        Q_EMIT clockContextMenuRequested(row->cityId(), event->globalPos());
+        Q_EMIT clockContextMenuRequested(row->cityID(), event->globalPos());
     }
 }
 

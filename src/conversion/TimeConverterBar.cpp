@@ -42,9 +42,9 @@ QColor blended(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
+void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, color);
     widget->setPalette(p);
 }
 
@@ -146,7 +146,7 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
     connect(first_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::first); });
     connect(second_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::second); });
 
-    refreshColours();
+    refreshColors();
     refresh();
 }
 
@@ -220,12 +220,12 @@ QSize TimeConverterBar::symbolSize() const {
     return {size, size};
 }
 
-void TimeConverterBar::refreshColours() {
+void TimeConverterBar::refreshColors() {
     const QColor secondary = TextStyles::secondary(palette());
     liveSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize(), devicePixelRatioF()));
     for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
-        setTextColour(w, secondary);
+        setTextColor(w, secondary);
     convertingSymbolsMade_ = false;
     if (state_.isConverting()) makeConvertingSymbols();
     update();
@@ -285,7 +285,7 @@ void TimeConverterBar::paintEvent(QPaintEvent*) {
 }
 
 void TimeConverterBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) refreshColours();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) refreshColors();
     QWidget::changeEvent(event);
 }
 

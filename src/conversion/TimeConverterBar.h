@@ -38,7 +38,7 @@ private:
     void refreshEditor();
     void refreshCities();
     void refreshNotice();
-    void refreshColours();
+    void refreshColors();
     // The symbols shown only while converting, made when first needed.
     void makeConvertingSymbols();
     QSize symbolSize() const;

@@ -13,7 +13,7 @@ public:
         QString name;
         QString region;
         QString timeZoneIdentifier;
-        QString geonameId;
+        QString geonameID;
         QString countryCode;
     };
 

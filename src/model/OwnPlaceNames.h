@@ -20,7 +20,7 @@ public:
         QString written;  // "UK"
     };
     struct PlaceAlias {
-        QString geonameId;
+        QString geonameID;
         QString written;  // "NYC"
     };
 

@@ -14,7 +14,7 @@ struct Place {
     Kind kind = Kind::city;
     // What a clock of it stores; a built-in city's own record where it is one.
     City city;
-    QString geonameId;
+    QString geonameID;
     QString countryCode;
     // The gazetteer's code ("ENG", "08", "OR") and English name of its state.
     QString stateCode;

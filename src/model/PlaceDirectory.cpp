@@ -19,7 +19,7 @@
 namespace horlune {
 namespace {
 
-bool isGeonameId(const QString& key) {
+bool isGeonameID(const QString& key) {
     return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
 }
 
@@ -89,7 +89,7 @@ PlaceDirectory::Sources PlaceDirectory::Sources::system(const QString& locale, b
         s.zoneAbbreviations = LocaleNames::zoneAbbreviations();
     } else {
         for (const QString& zone : s.zoneCountries.keys()) {
-            const QString icu = LocaleNames::canonicalId(zone);
+            const QString icu = LocaleNames::canonicalID(zone);
             for (const QString& l : {locale, QStringLiteral("en")})
                 if (const QString city = LocaleNames::exemplarCity(zone, l); !city.isEmpty())
                     s.exemplarCities.append({icu, city});
@@ -175,7 +175,7 @@ struct PlaceDirectory::Building {
     }
 
     const Sources& s;
-    QHash<QString, quint32> byGeonameId;
+    QHash<QString, quint32> byGeonameID;
     QMultiHash<QString, quint32> byZone;  // by the zone of the tables
     std::vector<std::vector<Name>> names;
     std::vector<QSet<QString>> languagesOf;
@@ -193,7 +193,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
     addBuiltInCities(b);
     addZoneCities(b);
     b.cityCount = places_.size();
-    for (qsizetype i = 0; i < b.cityCount; ++i) byId_.insert(qHash(places_[i].city.id()), quint32(i));
+    for (qsizetype i = 0; i < b.cityCount; ++i) byID_.insert(qHash(places_[i].city.id()), quint32(i));
     addRegions(b);
     addCatalogNames(b);
     indexCityNames(b);
@@ -205,7 +205,7 @@ PlaceDirectory::PlaceDirectory(const Sources& s) : locale_(s.locale), hasGazette
 
 quint32 PlaceDirectory::append(Building& b, Place p) {
     const quint32 i = quint32(places_.size());
-    if (!p.geonameId.isEmpty()) b.byGeonameId.insert(p.geonameId, i);
+    if (!p.geonameID.isEmpty()) b.byGeonameID.insert(p.geonameID, i);
     b.byZone.insert(b.tableZone(p.city.timeZoneIdentifier), i);
     places_.append(std::move(p));
     return i;
@@ -217,9 +217,9 @@ void PlaceDirectory::addGazetteerPlaces(Building& b) {
     auto once = [&shared](const QString& text) { return *shared.insert(text); };
     places_.reserve(b.s.gazetteer.size() + 400);
     for (const Gazetteer::Place& g : b.s.gazetteer) {
-        if (g.timeZoneIdentifier.isEmpty() || g.name.isEmpty() || b.byGeonameId.contains(g.id)) continue;
+        if (g.timeZoneIdentifier.isEmpty() || g.name.isEmpty() || b.byGeonameID.contains(g.id)) continue;
         Place p;
-        p.geonameId = g.id;
+        p.geonameID = g.id;
         p.countryCode = once(g.countryCode);
         p.stateCode = once(g.stateCode);
         p.state = once(plainStateName(g.state));
@@ -235,8 +235,8 @@ void PlaceDirectory::addBuiltInCities(Building& b) {
     const QList<City>& builtIns = City::builtInCities();
     for (qsizetype r = 0; r < BuiltInPlaces::rows().size(); ++r) {
         const BuiltInPlaces::Row& row = BuiltInPlaces::rows()[r];
-        if (auto it = b.byGeonameId.constFind(row.geonameId);
-            !row.geonameId.isEmpty() && it != b.byGeonameId.cend()) {
+        if (auto it = b.byGeonameID.constFind(row.geonameID);
+            !row.geonameID.isEmpty() && it != b.byGeonameID.cend()) {
             Place& p = places_[*it];
             b.byZone.remove(b.tableZone(p.city.timeZoneIdentifier), *it);
             p.city = builtIns[r];
@@ -245,7 +245,7 @@ void PlaceDirectory::addBuiltInCities(Building& b) {
             b.name(*it, p.city.name, true);
         } else {
             Place p;
-            p.geonameId = row.geonameId;
+            p.geonameID = row.geonameID;
             p.countryCode = row.countryCode;
             p.city = builtIns[r];
             p.isBuiltIn = true;
@@ -285,11 +285,11 @@ void PlaceDirectory::addZoneCities(Building& b) {
         byDerivedId_.insert(derived->id(), *found);
         b.name(*found, derived->name, true);
         b.name(*found, english, true);
-        for (const QString& text : exemplars.value(LocaleNames::canonicalId(zone)))
+        for (const QString& text : exemplars.value(LocaleNames::canonicalID(zone)))
             b.name(*found, text, true);
     }
     for (const OwnPlaceNames::PlaceAlias& alias : OwnPlaceNames::placeAliases())
-        if (auto it = b.byGeonameId.constFind(alias.geonameId); it != b.byGeonameId.cend())
+        if (auto it = b.byGeonameID.constFind(alias.geonameID); it != b.byGeonameID.cend())
             b.name(*it, alias.written, true);
 }
 
@@ -337,9 +337,9 @@ void PlaceDirectory::addCatalogNames(Building& b) {
     QHash<QString, QString> ownLanguage;  // country -> its language
     QString lastLanguage, bare;
     b.s.catalogs([&](const QString& language, const QString& key, const QString& text) {
-        if (isGeonameId(key)) {
-            const auto it = b.byGeonameId.constFind(key);
-            if (it == b.byGeonameId.cend()) return;
+        if (isGeonameID(key)) {
+            const auto it = b.byGeonameID.constFind(key);
+            if (it == b.byGeonameID.cend()) return;
             b.name(*it, text, false, true);
             if (language != lastLanguage) {
                 lastLanguage = language;
@@ -404,7 +404,7 @@ void PlaceDirectory::addZones(Building& b) {
         p.kind = offset ? Place::Kind::offset : Place::Kind::zone;
         p.city = e.city;
         const quint32 i = quint32(places_.size());
-        byId_.insert(qHash(p.city.id()), i);
+        byID_.insert(qHash(p.city.id()), i);
         places_.append(p);
         if (offset) {
             // Offsets are typed whole, by their signs: "utc+5" is not UTC−5.
@@ -441,7 +441,7 @@ void PlaceDirectory::addZones(Building& b) {
     }
     QHash<QString, QString> ourZoneOfIcu;
     for (const QString& zone : std::as_const(b.zones))
-        ourZoneOfIcu.insert(LocaleNames::canonicalId(zone), zone);
+        ourZoneOfIcu.insert(LocaleNames::canonicalID(zone), zone);
     const QString language = locale_.section(u'_', 0, 0).section(u'@', 0, 0);
     for (const LocaleNames::Abbreviation& a : b.s.zoneAbbreviations) {
         const auto it = b.entryByZone.constFind(ourZoneOfIcu.value(a.zone, a.zone));
@@ -488,7 +488,7 @@ std::optional<qsizetype> PlaceDirectory::find(const City& city) const {
     int bestScore = -1;
     const QString id = city.id();
     const size_t key = qHash(id);
-    for (auto it = byId_.constFind(key); it != byId_.cend() && it.key() == key; ++it) {
+    for (auto it = byID_.constFind(key); it != byID_.cend() && it.key() == key; ++it) {
         const Place& p = places_[*it];
         if (p.city.id() != id) continue;
         // The same region as stored, or one that names the place's state.

@@ -124,7 +124,7 @@ private:
     bool hasGazetteer_ = false;
     // By the hash of their identity (checked on look-up), and the zones' cities by the names
     // their identifiers give them.
-    QMultiHash<size_t, quint32> byId_;
+    QMultiHash<size_t, quint32> byID_;
     QHash<QString, quint32> byDerivedId_;
     QHash<quint32, QString> accented_;
     QHash<quint32, QStringList> zoneCountries_;

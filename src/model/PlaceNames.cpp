@@ -60,7 +60,7 @@ std::optional<Place> gazetteerPlace(const City& city, const QString& locale) {
     if (!best) return std::nullopt;
     Place p;
     p.city = city;
-    p.geonameId = best->id;
+    p.geonameID = best->id;
     p.countryCode = best->countryCode;
     p.stateCode = best->stateCode;
     p.state = best->state;
@@ -68,7 +68,7 @@ std::optional<Place> gazetteerPlace(const City& city, const QString& locale) {
     // The accents of the place's own language, as the whole directory has them.
     if (const GettextCatalog* own =
             GazetteerCatalogs::shared().forLocale(LocaleNames::likelyLanguage(p.countryCode)))
-        if (const QString accented = own->text(p.geonameId);
+        if (const QString accented = own->text(p.geonameID);
             !accented.isEmpty() && TextFolding::fold(accented) == TextFolding::fold(city.name))
             p.city.name = accented;
     return p;
@@ -89,9 +89,9 @@ QString PlaceNames::name(const Place& place, const QString& locale, const QStrin
             if (QString city = LocaleNames::exemplarCity(place.city.timeZoneIdentifier, locale);
                 !city.isEmpty())
                 return city;
-        if (!place.geonameId.isEmpty())
+        if (!place.geonameID.isEmpty())
             if (const GettextCatalog* catalog = GazetteerCatalogs::shared().forLocale(locale))
-                if (QString name = catalog->text(place.geonameId); !name.isEmpty()) return name;
+                if (QString name = catalog->text(place.geonameID); !name.isEmpty()) return name;
     }
     if (!accented.isEmpty()) return accented;
     // ICU's English may keep accents that a zone's identifier cannot (Bogotá for Bogota).
@@ -180,7 +180,7 @@ std::optional<Place> placeWithoutDirectory(const City& city) {
         if (row.timeZoneIdentifier == zone &&
             (row.name == city.name || TextFolding::fold(row.name) == folded)) {
             if (row.name != city.name) p.city.name = row.name;
-            p.geonameId = row.geonameId;
+            p.geonameID = row.geonameID;
             p.countryCode = row.countryCode;
             p.isBuiltIn = true;
             p.isZoneCity = standsForZone;

@@ -4,29 +4,29 @@
 
 namespace horlune {
 
-const QStringList& CalendarAppLauncher::fallbackApplicationIds() {
+const QStringList& CalendarAppLauncher::fallbackApplicationIDs() {
     static const QStringList ids = {QStringLiteral("org.gnome.Calendar.desktop"),
                                     QStringLiteral("org.gnome.Evolution.desktop")};
     return ids;
 }
 
-QString CalendarAppLauncher::chooseApplicationId(const QString& calendarFileHandlerId,
-                                                 const QStringList& installedIds) {
-    if (!calendarFileHandlerId.isEmpty()) return calendarFileHandlerId;
-    for (const QString& id : fallbackApplicationIds())
-        if (installedIds.contains(id)) return id;
+QString CalendarAppLauncher::chooseApplicationID(const QString& calendarFileHandlerID,
+                                                 const QStringList& installedIDs) {
+    if (!calendarFileHandlerID.isEmpty()) return calendarFileHandlerID;
+    for (const QString& id : fallbackApplicationIDs())
+        if (installedIDs.contains(id)) return id;
     return {};
 }
 
-QString CalendarAppLauncher::applicationId() {
+QString CalendarAppLauncher::applicationID() {
     CalendarModule* module = CalendarModule::load();
     if (!module) return {};
-    return chooseApplicationId(module->calendarFileHandlerId(), module->installedApplicationIds());
+    return chooseApplicationID(module->calendarFileHandlerID(), module->installedApplicationIDs());
 }
 
 bool CalendarAppLauncher::launch() {
     CalendarModule* module = CalendarModule::load();
-    const QString id = applicationId();
+    const QString id = applicationID();
     return module && !id.isEmpty() && module->launchApplication(id);
 }
 

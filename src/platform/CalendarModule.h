@@ -21,10 +21,10 @@ public:
     // The identifier libical writes as TZID for a zone; empty when it knows no such zone.
     virtual QString tzidFor(const QString& zoneIdentifier) = 0;
     // The desktop file id of the default handler of calendar files; empty for none.
-    virtual QString calendarFileHandlerId() = 0;
-    virtual QStringList installedApplicationIds() = 0;
+    virtual QString calendarFileHandlerID() = 0;
+    virtual QStringList installedApplicationIDs() = 0;
     // False when no such application is installed or it could not be started.
-    virtual bool launchApplication(const QString& applicationId) = 0;
+    virtual bool launchApplication(const QString& applicationID) = 0;
 
     // The module (its one export is `horlune_calendar_module_v1`), loaded on the first call;
     // null when it is missing, with `error` saying why.

@@ -76,7 +76,7 @@ public:
     static CalendarConnection::Event connectionEvent(const NewEvent& event);
 
 Q_SIGNALS:
-    // State, calendars, their titles, colours or writability, or the default changed.
+    // State, calendars, their titles, colors or writability, or the default changed.
     void changed();
 
 private:

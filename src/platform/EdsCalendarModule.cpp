@@ -25,7 +25,7 @@ QString EdsCalendarModule::tzidFor(const QString& zoneIdentifier) {
     return text(i_cal_timezone_get_tzid(zone));
 }
 
-QString EdsCalendarModule::calendarFileHandlerId() {
+QString EdsCalendarModule::calendarFileHandlerID() {
     GAppInfo* handler = g_app_info_get_default_for_type("text/calendar", FALSE);
     if (!handler) return {};
     const QString id = text(g_app_info_get_id(handler));
@@ -33,7 +33,7 @@ QString EdsCalendarModule::calendarFileHandlerId() {
     return id;
 }
 
-QStringList EdsCalendarModule::installedApplicationIds() {
+QStringList EdsCalendarModule::installedApplicationIDs() {
     QStringList ids;
     GList* all = g_app_info_get_all();
     for (GList* link = all; link; link = link->next) {
@@ -43,12 +43,12 @@ QStringList EdsCalendarModule::installedApplicationIds() {
     return ids;
 }
 
-bool EdsCalendarModule::launchApplication(const QString& applicationId) {
+bool EdsCalendarModule::launchApplication(const QString& applicationID) {
     GAppInfo* app = g_app_info_get_default_for_type("text/calendar", FALSE);
-    if (app && applicationId != text(g_app_info_get_id(app))) g_clear_object(&app);
+    if (app && applicationID != text(g_app_info_get_id(app))) g_clear_object(&app);
     GList* all = g_app_info_get_all();
     for (GList* link = all; link && !app; link = link->next) {
-        if (applicationId == text(g_app_info_get_id(G_APP_INFO(link->data))))
+        if (applicationID == text(g_app_info_get_id(G_APP_INFO(link->data))))
             app = G_APP_INFO(g_object_ref(link->data));
     }
     g_list_free_full(all, g_object_unref);

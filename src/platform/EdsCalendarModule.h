@@ -10,9 +10,9 @@ class EdsCalendarModule final : public CalendarModule {
 public:
     std::unique_ptr<CalendarConnection> connect(std::function<void()> changed) override;
     QString tzidFor(const QString& zoneIdentifier) override;
-    QString calendarFileHandlerId() override;
-    QStringList installedApplicationIds() override;
-    bool launchApplication(const QString& applicationId) override;
+    QString calendarFileHandlerID() override;
+    QStringList installedApplicationIDs() override;
+    bool launchApplication(const QString& applicationID) override;
 };
 
 }  // namespace horlune

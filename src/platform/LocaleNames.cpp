@@ -80,7 +80,7 @@ void visitZoneStrings(const QString& language, std::initializer_list<const char*
 
 }  // namespace
 
-QString LocaleNames::canonicalId(const QString& zone) {
+QString LocaleNames::canonicalID(const QString& zone) {
     UErrorCode st = U_ZERO_ERROR;
     icu::UnicodeString canonical;
     icu::TimeZone::getCanonicalID(toIcu(zone), canonical, st);
@@ -88,7 +88,7 @@ QString LocaleNames::canonicalId(const QString& zone) {
 }
 
 QString LocaleNames::exemplarCity(const QString& zone, const QString& locale) {
-    const QString canonical = canonicalId(zone);
+    const QString canonical = canonicalID(zone);
     icu::TimeZoneNames* names = zoneNames(locale);
     // ICU makes one up from any identifier with a slash ("Etc/GMT-3" -> "GMT-3").
     if (canonical.isEmpty() || !names || canonical.startsWith(QLatin1String("Etc/"))) return {};

@@ -9,7 +9,7 @@ namespace horlune {
 // ICU's names of places in every language: the cities that stand for zones (exemplar
 // cities: "東京" for Asia/Tokyo in Japanese), countries, and the short names of zones.
 // Zones are named by ICU's canonical identifiers, which keep old names (Asia/Calcutta):
-// canonicalId() maps the database's names to them.
+// canonicalID() maps the database's names to them.
 class LocaleNames {
 public:
     LocaleNames() = delete;
@@ -32,7 +32,7 @@ public:
     static QList<Abbreviation> zoneAbbreviations(const QStringList& languages = {});
     // ICU's canonical identifier of a zone ("Asia/Kolkata" -> "Asia/Calcutta"); empty when
     // ICU does not know it.
-    static QString canonicalId(const QString& zone);
+    static QString canonicalID(const QString& zone);
 
     // A country's name in a locale ("DE", "ja_JP" -> "ドイツ"); empty when ICU has none.
     static QString countryName(const QString& code, const QString& locale);

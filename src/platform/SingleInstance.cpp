@@ -24,8 +24,8 @@ QString environmentValue(const QStringList& environment, QLatin1String name) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString applicationId, QDBusConnection bus, QObject* parent)
-    : QObject(parent), id_(std::move(applicationId)), bus_(std::move(bus)) {}
+SingleInstance::SingleInstance(QString applicationID, QDBusConnection bus, QObject* parent)
+    : QObject(parent), id_(std::move(applicationID)), bus_(std::move(bus)) {}
 
 SingleInstance::~SingleInstance() {
     if (role_ != Role::primary) return;
@@ -57,8 +57,8 @@ bool SingleInstance::activateOwner(const QStringList& environment) {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-QString SingleInstance::objectPath(const QString& applicationId) {
-    QString path = u'/' + applicationId;
+QString SingleInstance::objectPath(const QString& applicationID) {
+    QString path = u'/' + applicationID;
     path.replace(u'.', u'/');
     path.replace(u'-', u'_');
     return path;

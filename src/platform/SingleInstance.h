@@ -24,7 +24,7 @@ public:
         alone,      // no bus, or no answer: runs without the name
     };
 
-    explicit SingleInstance(QString applicationId, QDBusConnection bus = QDBusConnection::sessionBus(),
+    explicit SingleInstance(QString applicationID, QDBusConnection bus = QDBusConnection::sessionBus(),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -34,7 +34,7 @@ public:
     Role role() const { return role_; }
 
     // "io.github.horlune.Horlune" -> "/io/github/horlune/Horlune"
-    static QString objectPath(const QString& applicationId);
+    static QString objectPath(const QString& applicationID);
     // The platform data of an activation from the launch tokens of an environment.
     static QVariantMap platformData(const QStringList& environment);
     // The token to activate a window with: "activation-token", else "desktop-startup-id"

@@ -15,7 +15,7 @@ void GnomeSearchAdaptor::registerTypes() {
 
 QStringList GnomeSearchAdaptor::GetInitialResultSet(const QStringList& terms) {
     QStringList ids;
-    for (const SearchResultId& id : service_.find(terms.join(u' '))) ids.append(id.encoded());
+    for (const SearchResultID& id : service_.find(terms.join(u' '))) ids.append(id.encoded());
     return ids;
 }
 
@@ -30,7 +30,7 @@ QList<QVariantMap> GnomeSearchAdaptor::GetResultMetas(const QStringList& identif
         metas.append({{QStringLiteral("id"), r.id},
                       {QStringLiteral("name"), r.name},
                       {QStringLiteral("description"), r.description},
-                      {QStringLiteral("gicon"), SearchService::kAppId},
+                      {QStringLiteral("gicon"), SearchService::kAppID},
                       {QStringLiteral("clipboardText"), r.clipboardText}});
     }
     return metas;

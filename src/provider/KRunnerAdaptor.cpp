@@ -21,18 +21,18 @@ QList<KRunnerAdaptor::RemoteAction> KRunnerAdaptor::Actions() {
 }
 
 QList<KRunnerAdaptor::RemoteMatch> KRunnerAdaptor::Match(const QString& query) {
-    const QList<SearchResultId> found = service_.find(query);
+    const QList<SearchResultID> found = service_.find(query);
     const QList<SearchInterpreter::Result> results = service_.describe(found);
     QList<RemoteMatch> matches;
     for (qsizetype i = 0; i < results.size(); ++i) {
         const SearchInterpreter::Result& r = results[i];
-        const bool isConversion = found[i].kind == SearchResultId::Kind::conversion;
+        const bool isConversion = found[i].kind == SearchResultID::Kind::conversion;
         // Only a place that is not a clock yet can be added.
         const QStringList actions =
             !isConversion && r.canBeAdded ? QStringList{SearchService::kAddCityAction} : QStringList{};
         matches.append({r.id,
                         r.name,
-                        SearchService::kAppId,
+                        SearchService::kAppID,
                         isConversion ? kExactMatch : kPossibleMatch,
                         // The catalog's order, kept.
                         1.0 - 0.05 * double(i),
@@ -43,8 +43,8 @@ QList<KRunnerAdaptor::RemoteMatch> KRunnerAdaptor::Match(const QString& query) {
     return matches;
 }
 
-void KRunnerAdaptor::Run(const QString& matchId, const QString& actionId) {
-    service_.activate(matchId, actionId.isEmpty() ? SearchService::kShowAction : actionId, 0);
+void KRunnerAdaptor::Run(const QString& matchID, const QString& actionID) {
+    service_.activate(matchID, actionID.isEmpty() ? SearchService::kShowAction : actionID, 0);
 }
 
 QDBusArgument& operator<<(QDBusArgument& out, const KRunnerAdaptor::RemoteMatch& match) {

@@ -43,7 +43,7 @@ public:
 public Q_SLOTS:
     QList<horlune::KRunnerAdaptor::RemoteAction> Actions();
     QList<horlune::KRunnerAdaptor::RemoteMatch> Match(const QString& query);
-    void Run(const QString& matchId, const QString& actionId);
+    void Run(const QString& matchID, const QString& actionID);
     void Teardown() {}
 
 private:

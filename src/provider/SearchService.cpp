@@ -25,8 +25,8 @@ QVariantMap platformData(quint32 timestamp) {
 }
 
 void callApp(const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(SearchService::kAppId,
-                                                       SingleInstance::objectPath(SearchService::kAppId),
+    QDBusMessage call = QDBusMessage::createMethodCall(SearchService::kAppID,
+                                                       SingleInstance::objectPath(SearchService::kAppID),
                                                        QStringLiteral("org.freedesktop.Application"), method);
     call.setArguments(arguments);
     // The bus starts the app when it is not running; nothing waits for its answer.
@@ -69,7 +69,7 @@ SearchInterpreter::Context SearchService::context() const {
             directory_.load()};
 }
 
-QList<SearchResultId> SearchService::find(const QString& query) {
+QList<SearchResultID> SearchService::find(const QString& query) {
     Q_EMIT used();
     // The catalog is made in tens of milliseconds and answers until the whole directory is,
     // most of a second later: waiting for that would only make the desktop give up on us.
@@ -79,14 +79,14 @@ QList<SearchResultId> SearchService::find(const QString& query) {
 }
 
 QList<SearchInterpreter::Result> SearchService::describe(const QStringList& ids) {
-    QList<SearchResultId> parsed;
+    QList<SearchResultID> parsed;
     for (const QString& text : ids) {
-        if (const auto id = SearchResultId::parse(text)) parsed.append(*id);
+        if (const auto id = SearchResultID::parse(text)) parsed.append(*id);
     }
     return describe(parsed);
 }
 
-QList<SearchInterpreter::Result> SearchService::describe(const QList<SearchResultId>& ids) {
+QList<SearchInterpreter::Result> SearchService::describe(const QList<SearchResultID>& ids) {
     Q_EMIT used();
     if (ids.isEmpty()) return {};
     return SearchInterpreter::describe(ids, context());
@@ -94,7 +94,7 @@ QList<SearchInterpreter::Result> SearchService::describe(const QList<SearchResul
 
 bool SearchService::activate(const QString& id, const QString& action, quint32 timestamp) {
     Q_EMIT used();
-    if (!SearchResultId::parse(id)) return false;
+    if (!SearchResultID::parse(id)) return false;
     if (action != kShowAction && action != kAddCityAction) return false;
     callApp(QStringLiteral("ActivateAction"), {action, QVariantList{id}, platformData(timestamp)});
     return true;

@@ -21,7 +21,7 @@ class SearchService : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString kAppId = QStringLiteral("io.github.horlune.Horlune");
+    static inline const QString kAppID = QStringLiteral("io.github.horlune.Horlune");
     static inline const QString kServiceName = QStringLiteral("io.github.horlune.Horlune.SearchProvider");
     static inline const QString kObjectPath = QStringLiteral("/io/github/horlune/Horlune/SearchProvider");
     // The app's actions (org.freedesktop.Application.ActivateAction), each with a result id.
@@ -39,10 +39,10 @@ public:
     // Starts making the catalog and then the whole directory in the background.
     void prepare();
 
-    QList<SearchResultId> find(const QString& query);
+    QList<SearchResultID> find(const QString& query);
     // Results for ids the shell hands back; ids that do not parse are left out.
     QList<SearchInterpreter::Result> describe(const QStringList& ids);
-    QList<SearchInterpreter::Result> describe(const QList<SearchResultId>& ids);
+    QList<SearchInterpreter::Result> describe(const QList<SearchResultID>& ids);
     // Asks the app (started by the bus if need be) to show a result; false for a bad id.
     bool activate(const QString& id, const QString& action, quint32 timestamp);
     // Brings the app forward.

@@ -103,12 +103,12 @@ QList<City> SearchInterpreter::findPlaces(const QString& query, const Context& c
     return found;
 }
 
-QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const Context& context) {
+QList<SearchResultID> SearchInterpreter::interpret(const QString& query, const Context& context) {
     if (query.size() > kMaxQueryLength) return {};
     const QString text = normalized(query);
     if (text.size() < kMinimumPlaceQuery) return {};
 
-    QList<SearchResultId> out;
+    QList<SearchResultID> out;
     if (const auto split = splitTimeAndPlace(text)) {
         const auto& [time, placeQuery] = *split;
         if (placeQuery.size() < kMinimumPlaceQuery) return {};
@@ -130,7 +130,7 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
                 if (!tomorrow) continue;
                 wallClock = tomorrow;
             }
-            SearchResultId id{SearchResultId::Kind::conversion, place, *wallClock, RepeatedTimeChoice::first};
+            SearchResultID id{SearchResultID::Kind::conversion, place, *wallClock, RepeatedTimeChoice::first};
             out.append(id);
             if (WallClockResolution::resolve(*wallClock, zone).kind == WallClockResolution::Kind::repeated) {
                 id.choice = RepeatedTimeChoice::second;
@@ -142,7 +142,7 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
     // A query that starts like a time but names no place is no place either.
     if (TypedTime::parse(text)) return {};
     for (const City& place : findPlaces(text, context, kMaxResults)) {
-        const SearchResultId id{SearchResultId::Kind::place, place, 0, RepeatedTimeChoice::first};
+        const SearchResultID id{SearchResultID::Kind::place, place, 0, RepeatedTimeChoice::first};
         // Two places of one record are one result to the shell.
         if (!out.contains(id)) out.append(id);
     }
@@ -151,7 +151,7 @@ QList<SearchResultId> SearchInterpreter::interpret(const QString& query, const C
 
 namespace {
 
-SearchInterpreter::Result describeOne(const SearchResultId& id, const QString& placeName,
+SearchInterpreter::Result describeOne(const SearchResultID& id, const QString& placeName,
                                       const SearchInterpreter::Context& context) {
     using Result = SearchInterpreter::Result;
     const City& place = id.place;
@@ -160,7 +160,7 @@ SearchInterpreter::Result describeOne(const SearchResultId& id, const QString& p
     Result r;
     r.id = id.encoded();
     r.canBeAdded = !isClock(place, context.clockCities);
-    if (id.kind == SearchResultId::Kind::place) {
+    if (id.kind == SearchResultID::Kind::place) {
         r.name = QCoreApplication::translate("SearchInterpreter", "%1 \u2014 %2",
                                              "a place and its time: Tokyo \u2014 2:11 PM Thu")
                      .arg(placeName, timeAndDay(context.now, zone, locale));
@@ -202,18 +202,18 @@ SearchInterpreter::Result describeOne(const SearchResultId& id, const QString& p
 
 }  // namespace
 
-QList<SearchInterpreter::Result> SearchInterpreter::describe(const QList<SearchResultId>& ids,
+QList<SearchInterpreter::Result> SearchInterpreter::describe(const QList<SearchResultID>& ids,
                                                              const Context& context) {
     QList<City> places;
-    for (const SearchResultId& id : ids) places.append(id.place);
+    for (const SearchResultID& id : ids) places.append(id.place);
     const QList<QString> names = PlaceNames::distinctNames(places, context.locale, context.directory);
     QList<Result> out;
     for (qsizetype i = 0; i < ids.size(); ++i) out.append(describeOne(ids[i], names[i], context));
     return out;
 }
 
-SearchInterpreter::Result SearchInterpreter::describe(const SearchResultId& id, const Context& context) {
-    return describe(QList<SearchResultId>{id}, context).first();
+SearchInterpreter::Result SearchInterpreter::describe(const SearchResultID& id, const Context& context) {
+    return describe(QList<SearchResultID>{id}, context).first();
 }
 
 }  // namespace horlune

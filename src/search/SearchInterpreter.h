@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "SearchResultId.h"
+#include "SearchResultID.h"
 #include "model/City.h"
 #include "platform/Instant.h"
 #include "platform/TimeZone.h"
@@ -49,10 +49,10 @@ public:
     SearchInterpreter() = delete;
 
     // "9:30 tokyo" is the next 9:30 there, within the coming 24 hours.
-    static QList<SearchResultId> interpret(const QString& query, const Context& context);
+    static QList<SearchResultID> interpret(const QString& query, const Context& context);
     // The results of one answer, named so that no two read alike.
-    static QList<Result> describe(const QList<SearchResultId>& ids, const Context& context);
-    static Result describe(const SearchResultId& id, const Context& context);
+    static QList<Result> describe(const QList<SearchResultID>& ids, const Context& context);
+    static Result describe(const SearchResultID& id, const Context& context);
 
     // "9:30 in tokyo" -> (9, 30) and "tokyo"; absent when the query does not start with a time
     // followed by a place.

@@ -24,7 +24,14 @@ QString SharedSlot::text() const {
 }
 
 QByteArray SharedSlot::calendarFile(const QString& title, Instant stamp) const {
-    return CalendarFile::write({QUuid::createUuid(), title, start_, end_, text(), stamp});
+    CalendarFile::Event event;
+    event.id = QUuid::createUuid();
+    event.title = title;
+    event.start = start_;
+    event.end = end_;
+    event.description = text();
+    event.stamp = stamp;
+    return CalendarFile::write(event);
 }
 
 QMimeData* SharedSlot::mimeData(const QString& title, Instant stamp) const {

@@ -27,7 +27,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The checked segment in the accent colour: the style's own sunken look is hard to tell
+    // The checked segment in the accent color: the style's own sunken look is hard to tell
     // from the raised one in a dark palette.
     void paintChecked();
 

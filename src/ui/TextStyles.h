@@ -8,7 +8,7 @@ namespace horlune {
 
 // The few text styles the windows use, derived from the desktop's own font so they scale
 // with it: headline (bold body), subheadline and callout (a step smaller), caption and
-// caption 2 (smaller still), and the secondary and tertiary text colours.
+// caption 2 (smaller still), and the secondary and tertiary text colors.
 class TextStyles {
 public:
     TextStyles() = delete;

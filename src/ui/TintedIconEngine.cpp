@@ -14,7 +14,7 @@ QPixmap TintedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     const QString key =
         QStringLiteral("%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(int(mode)).arg(int(state));
     if (auto it = made_.constFind(key); it != made_.cend()) return *it;
-    // Keep the shape, replace the colour: symbolic icons come in one grey.
+    // Keep the shape, replace the color: symbolic icons come in one grey.
     QPixmap tinted = source_.pixmap(size, 1.0, QIcon::Normal, state);
     if (!tinted.isNull()) {
         QPainter p(&tinted);

@@ -6,7 +6,7 @@
 
 namespace horlune {
 
-// A monochrome icon painted in one colour, tinted only at the sizes it is drawn at. Tinting
+// A monochrome icon painted in one color, tinted only at the sizes it is drawn at. Tinting
 // every size up front cost the main window a fifth of its start.
 class TintedIconEngine : public QIconEngine {
 public:

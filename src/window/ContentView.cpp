@@ -265,20 +265,20 @@ void ContentView::setPaneWidth(int width) {
     pane_->setRestingWidth(width);
 }
 
-std::optional<City> ContentView::cityWithId(const QString& id) const {
+std::optional<City> ContentView::cityWithID(const QString& id) const {
     for (const City& c : store_.cities())
         if (c.id() == id) return c;
     return std::nullopt;
 }
 
-void ContentView::clockClicked(const QString& cityId) {
+void ContentView::clockClicked(const QString& cityID) {
     setFocus(Qt::MouseFocusReason);
     if (!conversion_->isConverting()) return;
-    if (auto city = cityWithId(cityId)) conversion_->selectReference(*city);
+    if (auto city = cityWithID(cityID)) conversion_->selectReference(*city);
 }
 
-QMenu* ContentView::buildContextMenu(const QString& cityId) {
-    const auto city = cityWithId(cityId);
+QMenu* ContentView::buildContextMenu(const QString& cityID) {
+    const auto city = cityWithID(cityID);
     if (!city) return nullptr;
     const City c = *city;
     const auto& cities = store_.cities();
@@ -303,10 +303,10 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
                                     [this, c, left] { store_.shift(c, left); });
     QAction* forward = menu->addAction(grid ? tr("Move &Right") : tr("Move &Down"), this,
                                        [this, c, left] { store_.shift(c, -left); });
-    const QString& firstId = cities.first().id();
-    const QString& lastId = cities.last().id();
-    back->setEnabled((left < 0 ? firstId : lastId) != c.id());
-    forward->setEnabled((left < 0 ? lastId : firstId) != c.id());
+    const QString& firstID = cities.first().id();
+    const QString& lastID = cities.last().id();
+    back->setEnabled((left < 0 ? firstID : lastID) != c.id());
+    forward->setEnabled((left < 0 ? lastID : firstID) != c.id());
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("Re&move %1").arg(menuLiteral(c.displayName())), this,
                                       [this, c] { store_.remove(c); });
@@ -314,8 +314,8 @@ QMenu* ContentView::buildContextMenu(const QString& cityId) {
     return menu;
 }
 
-void ContentView::showContextMenu(const QString& cityId, const QPoint& globalPos) {
-    QMenu* menu = buildContextMenu(cityId);
+void ContentView::showContextMenu(const QString& cityID, const QPoint& globalPos) {
+    QMenu* menu = buildContextMenu(cityID);
     if (!menu) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPos);

@@ -53,9 +53,9 @@ public:
     void startConverting();
     void stopConverting();
     void addToCalendar();
-    void showContextMenu(const QString& cityId, const QPoint& globalPos);
+    void showContextMenu(const QString& cityID, const QPoint& globalPos);
     // Builds the menu without running it (tests look at its items).
-    QMenu* buildContextMenu(const QString& cityId);
+    QMenu* buildContextMenu(const QString& cityID);
     void beginRename(const City& city);
     void editWorkingHours(const City& city);
     RenameCityDialog* renameDialog() const;
@@ -89,8 +89,8 @@ private:
     void refreshTickNeed();
     void setPaneShown(bool shown, bool animated);
     void setPaneWidth(int width);
-    std::optional<City> cityWithId(const QString& id) const;
-    void clockClicked(const QString& cityId);
+    std::optional<City> cityWithID(const QString& id) const;
+    void clockClicked(const QString& cityID);
     // Whether digits and Backspace sent to the widget are the converter's.
     bool routesKeysOf(const QWidget* receiver) const;
     bool handleKey(const QKeyEvent* event);

@@ -32,15 +32,15 @@ EmptyStateView::EmptyStateView(QWidget* parent)
     layout->addWidget(add_, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(add_, &QPushButton::clicked, this, &EmptyStateView::addCityRequested);
-    refreshColours();
+    refreshColors();
 }
 
 void EmptyStateView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) refreshColours();
+    if (event->type() == QEvent::PaletteChange) refreshColors();
     QWidget::changeEvent(event);
 }
 
-void EmptyStateView::refreshColours() {
+void EmptyStateView::refreshColors() {
     const QColor secondary = TextStyles::secondary(palette());
     symbol_->setPixmap(Symbols::icon(QStringLiteral("globe"), secondary).pixmap(48, 48));
     description_->setStyleSheet(QStringLiteral("color: %1").arg(secondary.name(QColor::HexArgb)));

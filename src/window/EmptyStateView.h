@@ -21,7 +21,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void refreshColours();
+    void refreshColors();
 
     QLabel* symbol_;
     QLabel* description_;

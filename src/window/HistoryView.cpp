@@ -131,7 +131,7 @@ HistoryView::HistoryView(ClockStore& store, TickSource& ticks, EntryAction selec
     connect(&store_, &ClockStore::historyChanged, this, [this] { redraw(SystemContext::current().now()); });
     connect(&store_, &ClockStore::citiesChanged, this, [this] { redraw(SystemContext::current().now()); });
 
-    refreshColours();
+    refreshColors();
     redraw(SystemContext::current().now());
 }
 
@@ -246,10 +246,10 @@ bool HistoryView::event(QEvent* event) {
 
 void HistoryView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) refreshColours();
+    if (event->type() == QEvent::PaletteChange) refreshColors();
 }
 
-void HistoryView::refreshColours() {
+void HistoryView::refreshColors() {
     const QColor secondary = TextStyles::secondary(palette());
     placeholderSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock.arrow.circlepath"), secondary).pixmap(40, 40));

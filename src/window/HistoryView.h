@@ -59,7 +59,7 @@ protected:
 
 private:
     void redraw(Instant now);
-    void refreshColours();
+    void refreshColors();
 
     ClockStore& store_;
     EntryAction select_;

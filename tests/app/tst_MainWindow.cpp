@@ -421,7 +421,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app->mainWindow().palette().color(QPalette::Window).lightness() < 80, 500);
         QTRY_VERIFY_WITH_TIMEOUT(content().palette().color(QPalette::WindowText).lightness() > 200, 500);
         screenshot(u"dark"_qs);
-        // The checked clock style stands out in the accent colour, in the dark as in the light.
+        // The checked clock style stands out in the accent color, in the dark as in the light.
         const auto checkedStandsOut = [this] {
             const QColor checked = app->mainWindow().analogButton()->palette().color(QPalette::Button);
             const QColor unchecked = app->mainWindow().digitalButton()->palette().color(QPalette::Button);

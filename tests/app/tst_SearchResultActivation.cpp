@@ -5,7 +5,7 @@
 #include "app/HorluneApp.h"
 #include "app/MainWindow.h"
 #include "model/ClockStore.h"
-#include "search/SearchResultId.h"
+#include "search/SearchResultID.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
@@ -31,7 +31,7 @@ class SearchResultActivationTest : public QObject {
     std::unique_ptr<HorluneApp> app;
 
     ContentView& content() { return *app->mainWindow().content(); }
-    QString show(const SearchResultId& id, const QString& action = u"show-search-result"_qs) {
+    QString show(const SearchResultID& id, const QString& action = u"show-search-result"_qs) {
         const QString text = id.encoded();
         app->showSearchResult(action, text);
         return text;
@@ -55,7 +55,7 @@ private Q_SLOTS:
     void aConversionInAClocksCityShowsOnEveryClockAndGoesToRecent() {
         // 9:30 in London on Thursday the 12th: 08:30 UTC.
         const City london = test::builtIn(u"London"_qs);
-        show({SearchResultId::Kind::conversion, london, test::utc(2025, 6, 12, 9, 30),
+        show({SearchResultID::Kind::conversion, london, test::utc(2025, 6, 12, 9, 30),
               RepeatedTimeChoice::first});
         QVERIFY(app->mainWindow().isVisible());
         QVERIFY(content().conversion().isConverting());
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void aConversionElsewhereShowsThatPlaceAtThatTime() {
         // 9:30 in Sydney on Thursday the 12th: 23:30 UTC on the 11th. Sydney is no clock: no
         // clock stands in for it.
-        show({SearchResultId::Kind::conversion, kSydney, test::utc(2025, 6, 12, 9, 30),
+        show({SearchResultID::Kind::conversion, kSydney, test::utc(2025, 6, 12, 9, 30),
               RepeatedTimeChoice::first});
         PlaceTimeView* view = app->placeView();
         QVERIFY(view);
@@ -94,7 +94,7 @@ private Q_SLOTS:
     }
 
     void aPlaceShowsItsTimeAndOffersToAddIt() {
-        show({SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first});
+        show({SearchResultID::Kind::place, kSydney, 0, RepeatedTimeChoice::first});
         PlaceTimeView* view = app->placeView();
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());
@@ -110,20 +110,20 @@ private Q_SLOTS:
     }
 
     void aPlaceThatIsAClockOffersNothingToAdd() {
-        show({SearchResultId::Kind::place, test::builtIn(u"London"_qs), 0, RepeatedTimeChoice::first});
+        show({SearchResultID::Kind::place, test::builtIn(u"London"_qs), 0, RepeatedTimeChoice::first});
         QVERIFY(app->placeView());
         QVERIFY(!app->placeView()->addButton()->isVisibleTo(app->placeView()));
     }
 
     void addCityAddsThePlace() {
-        show({SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first}, u"add-city"_qs);
+        show({SearchResultID::Kind::place, kSydney, 0, RepeatedTimeChoice::first}, u"add-city"_qs);
         QCOMPARE(app->store().cities().last().id(), kSydney.id());
         QVERIFY(!app->placeView());
     }
 
     void anythingElseDoesNothing() {
         const QString good =
-            SearchResultId{SearchResultId::Kind::place, kSydney, 0, RepeatedTimeChoice::first}.encoded();
+            SearchResultID{SearchResultID::Kind::place, kSydney, 0, RepeatedTimeChoice::first}.encoded();
         const std::pair<QString, QString> calls[] = {
             {u"show-search-result"_qs, u"../../etc/passwd"_qs},
             {u"show-search-result"_qs, good + u"/x"_qs},

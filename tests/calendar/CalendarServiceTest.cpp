@@ -230,7 +230,7 @@ TEST(CalendarAppLauncherChoice, HandlerFirstThenInstalledFallbacks) {
              Case{{}, {evolution}, evolution},
              Case{{}, {QStringLiteral("gedit.desktop")}, {}},
          }) {
-        EXPECT_EQ(CalendarAppLauncher::chooseApplicationId(c.handler, c.installed), c.chosen);
+        EXPECT_EQ(CalendarAppLauncher::chooseApplicationID(c.handler, c.installed), c.chosen);
     }
 }
 

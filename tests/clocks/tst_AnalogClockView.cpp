@@ -95,7 +95,7 @@ private Q_SLOTS:
     void hourHandAtThree();
     void secondHandPresentOrAbsent_data();
     void secondHandPresentOrAbsent();
-    void capDotInTheFaceColour();
+    void capDotInTheFaceColor();
     void cachedLayerEqualsAFullRedraw_data();
     void cachedLayerEqualsAFullRedraw();
     void accessibleNameIsTheTime();
@@ -105,7 +105,7 @@ private Q_SLOTS:
 };
 
 void TestAnalogClockView::dayAndNightLooks_data() {
-    QTest::addColumn<QString>("zoneId");
+    QTest::addColumn<QString>("zoneID");
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<bool>("day");
@@ -118,11 +118,11 @@ void TestAnalogClockView::dayAndNightLooks_data() {
 }
 
 void TestAnalogClockView::dayAndNightLooks() {
-    QFETCH(QString, zoneId);
+    QFETCH(QString, zoneID);
     QFETCH(int, hour);
     QFETCH(int, minute);
     QFETCH(bool, day);
-    const TimeZone z = *TimeZoneDatabase::shared().zone(zoneId);
+    const TimeZone z = *TimeZoneDatabase::shared().zone(zoneID);
     const Instant t = test::utc(2025, 1, 15, hour, minute) - z.secondsFromUTC(test::utc(2025, 1, 15, 12));
     const QImage image = face(200, t, z, true);
     // Between the hands and the numerals, then on the major tick at 3 (85 % ink over the face).
@@ -164,7 +164,7 @@ void TestAnalogClockView::secondHandPresentOrAbsent() {
     EXPECT_COLOR(sample(image, 0.95, 240), kWhite);
 }
 
-void TestAnalogClockView::capDotInTheFaceColour() {
+void TestAnalogClockView::capDotInTheFaceColor() {
     struct Case {
         Instant t;
         bool seconds;

@@ -26,8 +26,8 @@ TimeZone zone(const char* id) {
 
 const Instant kNoon = test::utc(2025, 1, 15, 12, 7, 30);
 
-CityClock clockOf(const char* name, const char* zoneId, Instant t = kNoon, bool reference = false) {
-    return CityClock{City(QString::fromUtf8(name), QString(), QString::fromLatin1(zoneId)), t, zone("UTC"),
+CityClock clockOf(const char* name, const char* zoneID, Instant t = kNoon, bool reference = false) {
+    return CityClock{City(QString::fromUtf8(name), QString(), QString::fromLatin1(zoneID)), t, zone("UTC"),
                      false, reference};
 }
 
@@ -49,7 +49,7 @@ QStringList names(int count) {
 template <typename T>
 QStringList idsOf(const QList<T*>& widgets) {
     QStringList ids;
-    for (T* w : widgets) ids.append(w->cityId());
+    for (T* w : widgets) ids.append(w->cityID());
     return ids;
 }
 
@@ -86,8 +86,8 @@ class TestClockViews : public QObject {
     void checkReuse(Container& container, const QList<Widget*>& (Container::*widgets)() const);
 
 private Q_SLOTS:
-    void cardsReusedById();
-    void rowsReusedById();
+    void cardsReusedByID();
+    void rowsReusedByID();
     void gridPlacement();
     void listPlacement();
     void referenceStylingOnCards();
@@ -108,7 +108,7 @@ void TestClockViews::checkReuse(Container& container, const QList<Widget*>& (Con
     container.setClocks(clocks(names(4)));
     const QList<Widget*> first = (container.*widgets)();
     QCOMPARE(first.size(), 4);
-    QCOMPARE(first[1]->cityId(), clockOf("Tokyo", "Asia/Tokyo").id());
+    QCOMPARE(first[1]->cityID(), clockOf("Tokyo", "Asia/Tokyo").id());
 
     // The next second: the same widgets, updated.
     container.setClocks(clocks(names(4), kNoon + 1));
@@ -125,7 +125,7 @@ void TestClockViews::checkReuse(Container& container, const QList<Widget*>& (Con
     // Later in the layout means lower or further right.
     for (int i = 1; i < 4; ++i) {
         const QPoint a = reversed[i - 1]->geometry().topLeft(), b = reversed[i]->geometry().topLeft();
-        QVERIFY2(b.y() > a.y() || (b.y() == a.y() && b.x() > a.x()), qPrintable(reversed[i]->cityId()));
+        QVERIFY2(b.y() > a.y() || (b.y() == a.y() && b.x() > a.x()), qPrintable(reversed[i]->cityID()));
     }
 
     // One removed and one added: the others survive, the removed one goes away.
@@ -140,7 +140,7 @@ void TestClockViews::checkReuse(Container& container, const QList<Widget*>& (Con
     QCOMPARE(now[1], first[1]);
     QCOMPARE(now[2], first[3]);
     QVERIFY(!first.contains(now[3]));
-    QCOMPARE(now[3]->cityId(), clockOf("Cairo", "Africa/Cairo").id());
+    QCOMPARE(now[3]->cityID(), clockOf("Cairo", "Africa/Cairo").id());
     settle();
     QVERIFY(removed.isNull());
 
@@ -148,12 +148,12 @@ void TestClockViews::checkReuse(Container& container, const QList<Widget*>& (Con
     QVERIFY((container.*widgets)().isEmpty());
 }
 
-void TestClockViews::cardsReusedById() {
+void TestClockViews::cardsReusedByID() {
     AnalogClockGrid grid;
     checkReuse(grid, &AnalogClockGrid::cards);
 }
 
-void TestClockViews::rowsReusedById() {
+void TestClockViews::rowsReusedByID() {
     DigitalClockList list;
     checkReuse(list, &DigitalClockList::rows);
     list.setClocks(clocks(names(3)));
@@ -387,7 +387,7 @@ void TestClockViews::clicksAndContextMenus() {
     QTest::mouseClick(second->findChild<QLabel*>(u"date"_qs), Qt::LeftButton);
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(1, second->height() - 2));
     QCOMPARE(clicked.count(), 3);
-    for (const QList<QVariant>& args : clicked) QCOMPARE(args[0].toString(), second->cityId());
+    for (const QList<QVariant>& args : clicked) QCOMPARE(args[0].toString(), second->cityID());
     // Other buttons do not click.
     QTest::mouseClick(second, Qt::RightButton);
     QTest::mouseClick(second, Qt::MiddleButton);
@@ -396,7 +396,7 @@ void TestClockViews::clicksAndContextMenus() {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(305, 405));
     QCoreApplication::sendEvent(grid.cards()[2], &menu);
     QCOMPARE(menus.count(), 1);
-    QCOMPARE(menus[0][0].toString(), grid.cards()[2]->cityId());
+    QCOMPARE(menus[0][0].toString(), grid.cards()[2]->cityID());
     QCOMPARE(menus[0][1].toPoint(), QPoint(305, 405));
 
     DigitalClockList list;
@@ -410,10 +410,10 @@ void TestClockViews::clicksAndContextMenus() {
     QTest::mouseClick(row->findChild<QLabel*>(u"time"_qs), Qt::LeftButton);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, 2));
     QCOMPARE(rowClicked.count(), 2);
-    QCOMPARE(rowClicked[1][0].toString(), row->cityId());
+    QCOMPARE(rowClicked[1][0].toString(), row->cityID());
     QCoreApplication::sendEvent(list.rows()[0], &menu);
     QCOMPARE(rowMenus.count(), 1);
-    QCOMPARE(rowMenus[0][0].toString(), list.rows()[0]->cityId());
+    QCOMPARE(rowMenus[0][0].toString(), list.rows()[0]->cityID());
 }
 
 void TestClockViews::screenshots() {

@@ -72,8 +72,8 @@ private:
     QWidget* clockOf(const QString& name) {
         const QString id = builtIn(name).id();
         for (QWidget* w : clocks()) {
-            const QString wid = digital() ? static_cast<DigitalClockRow*>(w)->cityId()
-                                          : static_cast<AnalogClockCard*>(w)->cityId();
+            const QString wid = digital() ? static_cast<DigitalClockRow*>(w)->cityID()
+                                          : static_cast<AnalogClockCard*>(w)->cityID();
             if (wid == id) return w;
         }
         return nullptr;

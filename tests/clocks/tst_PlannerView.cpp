@@ -522,7 +522,7 @@ private Q_SLOTS:
                  (QStringList{u"Working hours"_qs, u"Awake"_qs, u"Night"_qs, u"Everyone working"_qs}));
 
         // The time everyone works (New York 09:00 to 12:00 beside London) has a solid bar above
-        // and below the rows, in the band's own colour.
+        // and below the rows, in the band's own color.
         start({u"New York"_qs, u"London"_qs});
         QTest::qWait(50);
         PlannerView& q = planner();

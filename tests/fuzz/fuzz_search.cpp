@@ -44,20 +44,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const auto id = SearchResultId::parse(text)) {
+    if (const auto id = SearchResultID::parse(text)) {
         if (id->encoded() != text) fail("an id that parsed is not what encoded() makes");
     }
 
     const SearchInterpreter::Context context{world->context.now_, TimeZoneDatabase::shared().currentZone(),
                                              City::builtInCities().mid(0, 3), u"en_US"_qs,
                                              world->places.get()};
-    const QList<SearchResultId> found = SearchInterpreter::interpret(text, context);
+    const QList<SearchResultID> found = SearchInterpreter::interpret(text, context);
     if (found.size() > SearchInterpreter::kMaxResults) fail("too many results");
     const QList<SearchInterpreter::Result> results = SearchInterpreter::describe(found, context);
     QSet<QString> names;
     for (qsizetype i = 0; i < found.size(); ++i) {
         const SearchInterpreter::Result& r = results[i];
-        if (SearchResultId::parse(r.id) != found[i]) fail("a result's id does not parse back");
+        if (SearchResultID::parse(r.id) != found[i]) fail("a result's id does not parse back");
         if (r.name.isEmpty()) fail("a result without a name");
         // The two readings of a repeated time share a name; their descriptions differ.
         if (names.contains(r.name + r.description)) fail("two results that read alike");

@@ -261,10 +261,10 @@ TEST_F(ClockStoreTest, RecordKeepsOneEntryPerMinute) {
     ClockStore& s = withCities({u"Tokyo"_qs, u"Paris"_qs});
     const Instant minute = test::utc(2025, 3, 9, 10, 15);
     s.record(minute + 59, builtIn(u"Tokyo"_qs), 1000);
-    const QUuid firstId = s.history()[0].id;
+    const QUuid firstID = s.history()[0].id;
     s.record(minute + 2, builtIn(u"Paris"_qs), 2000);
     ASSERT_EQ(s.history().size(), 1);
-    EXPECT_EQ(s.history()[0].id, firstId);
+    EXPECT_EQ(s.history()[0].id, firstID);
     EXPECT_EQ(s.history()[0].date, minute);
     EXPECT_EQ(s.history()[0].city.name, u"Paris"_qs);
     EXPECT_EQ(s.history()[0].checkedAt, 2000);

@@ -89,7 +89,7 @@ TEST_F(PlaceDirectoryTest, OnePlaceOnce) {
     ASSERT_TRUE(london);
     EXPECT_TRUE(d.place(*london).isBuiltIn);
     EXPECT_TRUE(d.place(*london).isZoneCity);
-    EXPECT_EQ(d.place(*london).geonameId, u"2643743"_qs);
+    EXPECT_EQ(d.place(*london).geonameID, u"2643743"_qs);
     EXPECT_EQ(d.place(*london).stateCode, u"ENG"_qs);
     // The gazetteer's Kyiv is in a zone that is now a link (Europe/Kiev): the zone's city all the same.
     const auto kyiv = d.find(City(u"Kyiv"_qs, u"Kyiv City, Ukraine"_qs, u"Europe/Kiev"_qs));

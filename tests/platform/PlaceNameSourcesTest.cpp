@@ -109,7 +109,7 @@ TEST(LocaleNames, CitiesCountriesAndAbbreviationsOfEveryLanguage) {
     EXPECT_EQ(LocaleNames::exemplarCity(u"Asia/Tokyo"_qs, u"ja_JP"_qs), u"東京"_qs);
     EXPECT_EQ(LocaleNames::exemplarCity(u"Asia/Kolkata"_qs, u"en_US"_qs), u"Kolkata"_qs);
     EXPECT_EQ(LocaleNames::exemplarCity(u"Etc/GMT-3"_qs, u"en_US"_qs), QString());
-    EXPECT_EQ(LocaleNames::canonicalId(u"Asia/Kolkata"_qs), u"Asia/Calcutta"_qs);
+    EXPECT_EQ(LocaleNames::canonicalID(u"Asia/Kolkata"_qs), u"Asia/Calcutta"_qs);
     EXPECT_EQ(LocaleNames::countryName(u"DE"_qs, u"ja_JP"_qs), u"ドイツ"_qs);
     EXPECT_EQ(LocaleNames::countryName(u"QQ"_qs, u"en_US"_qs), QString());
     EXPECT_EQ(LocaleNames::threeLetterCode(u"US"_qs), u"USA"_qs);

@@ -236,9 +236,9 @@ public:
     ZoneDirectory() { EXPECT_TRUE(dir_.isValid()); }
     QString path() const { return dir_.path(); }
 
-    void copy(const QString& systemId, const QString& id) {
-        QFile f(TimeZoneDatabase::shared().directory() + '/' + systemId);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << systemId.toStdString();
+    void copy(const QString& systemID, const QString& id) {
+        QFile f(TimeZoneDatabase::shared().directory() + '/' + systemID);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << systemID.toStdString();
         write(id, f.readAll());
     }
     void write(const QString& id, const QByteArray& bytes) {

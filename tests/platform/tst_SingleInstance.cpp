@@ -14,8 +14,8 @@ using namespace horlune;
 namespace {
 
 // Not the app's own id, so the class's tests never meet a running app.
-const QString kTestId = QStringLiteral("io.github.horlune.SingleInstanceTest");
-const QString kAppId = QStringLiteral("io.github.horlune.Horlune");
+const QString kTestID = QStringLiteral("io.github.horlune.SingleInstanceTest");
+const QString kAppID = QStringLiteral("io.github.horlune.Horlune");
 
 // This binary started with "--launch ID": one launch that prints its role and exits 0.
 int launch(int argc, char** argv) {
@@ -64,13 +64,13 @@ private Q_SLOTS:
     }
 
     void aSecondLaunchActivatesTheFirstAndEnds() {
-        SingleInstance first(kTestId);
+        SingleInstance first(kTestID);
         QCOMPARE(first.start({}), SingleInstance::Role::primary);
-        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kTestId));
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(kTestID));
         QSignalSpy activated(&first, &SingleInstance::activated);
 
         const Launch second =
-            launchAnother(kTestId, {u"XDG_ACTIVATION_TOKEN=token-42"_qs, u"DESKTOP_STARTUP_ID=startup-7"_qs});
+            launchAnother(kTestID, {u"XDG_ACTIVATION_TOKEN=token-42"_qs, u"DESKTOP_STARTUP_ID=startup-7"_qs});
         QCOMPARE(second.exitCode, 0);
         QCOMPARE(second.role, u"secondary"_qs);
         QCOMPARE(activated.size(), 1);
@@ -80,33 +80,33 @@ private Q_SLOTS:
         QCOMPARE(SingleInstance::activationToken(data), u"token-42"_qs);
 
         // A launch without tokens still activates, with empty platform data.
-        QCOMPARE(launchAnother(kTestId).role, u"secondary"_qs);
+        QCOMPARE(launchAnother(kTestID).role, u"secondary"_qs);
         QCOMPARE(activated.size(), 2);
         QVERIFY(activated.at(1).at(0).toMap().isEmpty());
     }
 
     void theNameIsFreeOnceTheFirstHasGone() {
         {
-            SingleInstance first(kTestId);
+            SingleInstance first(kTestID);
             QCOMPARE(first.start({}), SingleInstance::Role::primary);
         }
-        QCOMPARE(launchAnother(kTestId).role, u"primary"_qs);
+        QCOMPARE(launchAnother(kTestID).role, u"primary"_qs);
     }
 
     // Something else holds the name and does not answer Activate: run, rather than end.
     void aNameThatDoesNotAnswerLeavesTheLaunchAlone() {
         QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"squatter"_qs);
-        QVERIFY(squatter.registerService(kTestId));
-        const Launch second = launchAnother(kTestId);
+        QVERIFY(squatter.registerService(kTestID));
+        const Launch second = launchAnother(kTestID);
         QCOMPARE(second.exitCode, 0);
         QCOMPARE(second.role, u"alone"_qs);
-        squatter.unregisterService(kTestId);
+        squatter.unregisterService(kTestID);
         QDBusConnection::disconnectFromBus(u"squatter"_qs);
     }
 
     void noSessionBusRunsAlone() {
         const Launch launch =
-            launchAnother(kTestId, {u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/horlune-bus"_qs});
+            launchAnother(kTestID, {u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/horlune-bus"_qs});
         QCOMPARE(launch.exitCode, 0);
         QCOMPARE(launch.role, u"alone"_qs);
     }
@@ -145,10 +145,10 @@ private Q_SLOTS:
         first.start(QStringLiteral(HORLUNE_BINARY), QStringList{});
         QVERIFY(first.waitForStarted());
         QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-        QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(kAppId) || first.state() == QProcess::NotRunning,
+        QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(kAppID) || first.state() == QProcess::NotRunning,
                                  30000);
         QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(bus->servicePid(kAppId).value(), uint(first.processId()));
+        QCOMPARE(bus->servicePid(kAppID).value(), uint(first.processId()));
 
         QProcess second;
         second.setProcessEnvironment(env);

@@ -25,7 +25,7 @@ const QString kService = u"io.github.horlune.Horlune.SearchProvider"_qs;
 const QString kPath = u"/io/github/horlune/Horlune/SearchProvider"_qs;
 const QString kGnome = u"org.gnome.Shell.SearchProvider2"_qs;
 const QString kKRunner = u"org.kde.krunner1"_qs;
-const QString kAppId = u"io.github.horlune.Horlune"_qs;
+const QString kAppID = u"io.github.horlune.Horlune"_qs;
 
 // Sunday 2025-03-09, noon in New York: the day its clocks spring forward at 2:00.
 const Instant kNow = test::utc(2025, 3, 9, 16, 0);
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void choosingAResultAsksTheApp() {
         // This process plays the running app.
-        SingleInstance app(kAppId);
+        SingleInstance app(kAppID);
         QCOMPARE(app.start({}), SingleInstance::Role::primary);
         QSignalSpy asked(&app, &SingleInstance::actionActivated);
 

@@ -97,7 +97,7 @@ protected:
         if (p->countryCode != f[1] || p->city.timeZoneIdentifier != f[2]) return false;
         if (f.size() > 3 && p->stateCode != f[3]) return false;
         // By the gazetteer's record where it has one: a built-in city keeps its own name.
-        const auto g = gazetteer().constFind(p->geonameId);
+        const auto g = gazetteer().constFind(p->geonameID);
         const QString name = g != gazetteer().cend() ? g->name : p->city.name;
         return TextFolding::fold(name) == TextFolding::fold(f[0]);
     }
@@ -115,7 +115,7 @@ TEST_F(PlaceEvaluation, FirstResultsAreWhatPeopleMean) {
         test::PinnedSystemContext pinned(test::utc(2026, 1, 14, 15), u"America/New_York"_qs, row.locale);
         const SearchInterpreter::Context context{
             pinned.now_, TimeZoneDatabase::shared().currentZone(), {}, row.locale, &d};
-        const QList<SearchResultId> ids = SearchInterpreter::interpret(row.query, context);
+        const QList<SearchResultID> ids = SearchInterpreter::interpret(row.query, context);
         QString what = u"nothing"_qs;
         const bool right = !ids.isEmpty() && matches(d, ids.first().place, row.expected, &what);
         auto& g = groups[row.group];

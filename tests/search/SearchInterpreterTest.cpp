@@ -8,7 +8,7 @@
 namespace horlune {
 namespace {
 
-using Kind = SearchResultId::Kind;
+using Kind = SearchResultID::Kind;
 
 const City kNewYork(u"New York"_qs, u"United States"_qs, u"America/New_York"_qs);
 const City kLondon(u"London"_qs, u"United Kingdom"_qs, u"Europe/London"_qs);
@@ -40,7 +40,7 @@ protected:
     }
     QStringList names(const QString& query, const QString& locale = u"en_US"_qs) const {
         QStringList out;
-        for (const SearchResultId& id : SearchInterpreter::interpret(query, context(locale)))
+        for (const SearchResultID& id : SearchInterpreter::interpret(query, context(locale)))
             out.append(SearchInterpreter::describe(id, context(locale)).name);
         return out;
     }
@@ -87,7 +87,7 @@ TEST_F(SearchInterpreterTest, AConversionShowsEveryClock) {
     const SearchInterpreter::Result r = first(u"9:30 tokyo"_qs);
     EXPECT_EQ(r.description, u"New York 8:30 PM Sun \u00b7 London 12:30 AM Mon \u00b7 Tokyo 9:30 AM Mon"_qs);
     EXPECT_EQ(r.clipboardText, r.name);
-    const auto id = SearchResultId::parse(r.id);
+    const auto id = SearchResultID::parse(r.id);
     ASSERT_TRUE(id);
     EXPECT_EQ(id->kind, Kind::conversion);
     EXPECT_EQ(id->instant(), test::utc(2025, 3, 10, 0, 30));

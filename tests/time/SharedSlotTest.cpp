@@ -71,7 +71,14 @@ TEST(CalendarFile, ReadsBackAsWritten) {
     };
     for (const Case& c : cases) {
         const QUuid id = QUuid::createUuid();
-        const QByteArray file = CalendarFile::write({id, c.title, c.start, c.end, c.description, c.start});
+        CalendarFile::Event event;
+        event.id = id;
+        event.title = c.title;
+        event.start = c.start;
+        event.end = c.end;
+        event.description = c.description;
+        event.stamp = c.start;
+        const QByteArray file = CalendarFile::write(event);
         for (const QByteArray& line : file.split('\n')) {
             EXPECT_LE(line.size(), 76) << c.what;  // 75 octets and the CR
             EXPECT_FALSE(QString::fromUtf8(line).contains(QChar::ReplacementCharacter)) << c.what;

@@ -163,24 +163,24 @@ private Q_SLOTS:
         start({u"New York"_qs, u"London"_qs});
         for (int i = 0; i < 3; ++i) store->record(test::utc(2025, 6, 11, 9 + i), builtIn(u"London"_qs), kNow);
         const QColor primary = view->palette().color(QPalette::WindowText);
-        // Each row is orange or in the primary colour, never anything else.
-        auto colours = [&] {
+        // Each row is orange or in the primary color, never anything else.
+        auto colors = [&] {
             QList<QColor> out;
             for (HistoryRow* r : view->rows()) out << r->emphasisColor();
             return out;
         };
         const QColor o = TextStyles::orange(), p = primary;
-        QCOMPARE(colours(), (QList<QColor>{p, p, p}));
+        QCOMPARE(colors(), (QList<QColor>{p, p, p}));
         view->setDisplayedDate(test::utc(2025, 6, 11, 10));
-        QCOMPARE(colours(), (QList<QColor>{p, o, p}));
+        QCOMPARE(colors(), (QList<QColor>{p, o, p}));
         QVERIFY(row(1)->isDisplayed());
         // A minute not in the list marks none.
         view->setDisplayedDate(test::utc(2025, 6, 11, 10, 1));
-        QCOMPARE(colours(), (QList<QColor>{p, p, p}));
+        QCOMPARE(colors(), (QList<QColor>{p, p, p}));
         view->setDisplayedDate(test::utc(2025, 6, 11, 11));
-        QCOMPARE(colours(), (QList<QColor>{o, p, p}));
+        QCOMPARE(colors(), (QList<QColor>{o, p, p}));
         view->setDisplayedDate(std::nullopt);
-        QCOMPARE(colours(), (QList<QColor>{p, p, p}));
+        QCOMPARE(colors(), (QList<QColor>{p, p, p}));
     }
 
     void footerCountsAndClear() {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "search/SearchResultId.h"
+#include "search/SearchResultID.h"
 #include "support/QtPrinting.h"
 
 namespace horlune {
 namespace {
 
-using Kind = SearchResultId::Kind;
+using Kind = SearchResultID::Kind;
 
-TEST(SearchResultIdTest, EncodedIdsParseBack) {
-    const SearchResultId ids[] = {
+TEST(SearchResultIDTest, EncodedIdsParseBack) {
+    const SearchResultID ids[] = {
         {Kind::place, City(u"Tokyo"_qs, u"Japan"_qs, u"Asia/Tokyo"_qs), 0, RepeatedTimeChoice::first},
         // Separators, spaces, accents and an empty region survive.
         {Kind::place, City(u"S\u00e3o Paulo / Centro"_qs, u""_qs, u"America/Sao_Paulo"_qs), 0,
@@ -20,17 +20,17 @@ TEST(SearchResultIdTest, EncodedIdsParseBack) {
         {Kind::conversion, City(u"London"_qs, u"UK"_qs, u"Europe/London"_qs), -600,
          RepeatedTimeChoice::first},
     };
-    for (const SearchResultId& id : ids) {
+    for (const SearchResultID& id : ids) {
         const QString text = id.encoded();
         EXPECT_FALSE(text.contains(u' ')) << text.toStdString();
-        EXPECT_EQ(SearchResultId::parse(text), id) << text.toStdString();
+        EXPECT_EQ(SearchResultID::parse(text), id) << text.toStdString();
     }
     EXPECT_EQ(ids[0].encoded(), u"place/Asia%2FTokyo/Tokyo/Japan"_qs);
     EXPECT_EQ(ids[2].encoded(), u"conversion/794799000/2/America%2FNew_York/New%20York/United%20States"_qs);
 }
 
-TEST(SearchResultIdTest, AnythingElseIsRefused) {
-    const QString longName(SearchResultId::kMaxFieldLength + 1, u'a');
+TEST(SearchResultIDTest, AnythingElseIsRefused) {
+    const QString longName(SearchResultID::kMaxFieldLength + 1, u'a');
     const QString refused[] = {
         u""_qs,
         u"place"_qs,
@@ -62,10 +62,10 @@ TEST(SearchResultIdTest, AnythingElseIsRefused) {
         u"conversion//1/Asia%2FTokyo/Tokyo/Japan"_qs,
         u"conversion/794799000/3/Asia%2FTokyo/Tokyo/Japan"_qs,
         u"conversion/794799000/Asia%2FTokyo/Tokyo/Japan"_qs,
-        u"place/Asia%2FTokyo/Tokyo/Japan"_qs + QString(SearchResultId::kMaxLength, u'a'),
+        u"place/Asia%2FTokyo/Tokyo/Japan"_qs + QString(SearchResultID::kMaxLength, u'a'),
     };
     for (const QString& text : refused)
-        EXPECT_EQ(SearchResultId::parse(text), std::nullopt) << text.left(80).toStdString();
+        EXPECT_EQ(SearchResultID::parse(text), std::nullopt) << text.left(80).toStdString();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace horlune {
 // to show the result, possibly to another process or much later, so it holds everything
 // needed and nothing else. Ids come back from outside: parse() takes only what encoded()
 // makes.
-struct SearchResultId {
+struct SearchResultID {
     enum class Kind { place, conversion };
 
     static constexpr qsizetype kMaxLength = 1024;
@@ -26,13 +26,13 @@ struct SearchResultId {
     Instant wallClock = 0;
     RepeatedTimeChoice choice = RepeatedTimeChoice::first;
 
-    bool operator==(const SearchResultId&) const = default;
+    bool operator==(const SearchResultID&) const = default;
 
     // "place/Asia%2FTokyo/Tokyo/Japan", "conversion/789123600/1/Asia%2FTokyo/Tokyo/Japan"
     QString encoded() const;
     // Absent unless the text is exactly such an id: known kind, whole-minute reading within
     // years 1900 to 2200, known zone, names of printable text within the length limits.
-    static std::optional<SearchResultId> parse(const QString& text);
+    static std::optional<SearchResultID> parse(const QString& text);
     // The instant the conversion shows.
     Instant instant() const;
 };

@@ -1,4 +1,4 @@
-#include "SearchResultId.h"
+#include "SearchResultID.h"
 
 #include <QStringList>
 #include <cmath>
@@ -19,7 +19,7 @@ QString encodedField(const QString& text) {
 }
 
 std::optional<QString> decodedField(const QString& field, bool mayBeEmpty) {
-    if (field.size() > SearchResultId::kMaxFieldLength * 3) return std::nullopt;
+    if (field.size() > SearchResultID::kMaxFieldLength * 3) return std::nullopt;
     for (QChar c : field) {
         const bool unreserved = c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-' || c == u'.' ||
                                                       c == u'_' || c == u'~' || c == u'%');
@@ -29,7 +29,7 @@ std::optional<QString> decodedField(const QString& field, bool mayBeEmpty) {
     const QString text = QString::fromUtf8(bytes);
     // Not UTF-8, or not what encodedField would have made of it.
     if (text.toUtf8() != bytes || encodedField(text) != field) return std::nullopt;
-    if (text.size() > SearchResultId::kMaxFieldLength || (!mayBeEmpty && text.isEmpty())) return std::nullopt;
+    if (text.size() > SearchResultID::kMaxFieldLength || (!mayBeEmpty && text.isEmpty())) return std::nullopt;
     for (QChar c : text)
         if (!c.isPrint()) return std::nullopt;
     return text;
@@ -45,7 +45,7 @@ std::optional<qint64> decodedInteger(const QString& field) {
 
 }  // namespace
 
-QString SearchResultId::encoded() const {
+QString SearchResultID::encoded() const {
     const QString placeFields = encodedField(place.timeZoneIdentifier) + u'/' + encodedField(place.name) +
                                 u'/' + encodedField(place.region);
     if (kind == Kind::place) return QStringLiteral("place/") + placeFields;
@@ -53,10 +53,10 @@ QString SearchResultId::encoded() const {
            (choice == RepeatedTimeChoice::first ? u'1' : u'2') + u'/' + placeFields;
 }
 
-std::optional<SearchResultId> SearchResultId::parse(const QString& text) {
+std::optional<SearchResultID> SearchResultID::parse(const QString& text) {
     if (text.isEmpty() || text.size() > kMaxLength) return std::nullopt;
     const QStringList f = text.split(u'/');
-    SearchResultId id;
+    SearchResultID id;
     qsizetype next = 1;
     if (f[0] == u"place" && f.size() == 4) {
         id.kind = Kind::place;
@@ -85,7 +85,7 @@ std::optional<SearchResultId> SearchResultId::parse(const QString& text) {
     return id;
 }
 
-Instant SearchResultId::instant() const {
+Instant SearchResultID::instant() const {
     return WallClockResolution::resolve(wallClock, place.timeZone()).instant(choice);
 }
 
