@@ -49,7 +49,7 @@ namespace {
 const QColor kRed(255, 59, 48);
 const QColor kGreen(52, 199, 89);
 
-constexpr int kCalendarIdRole = Qt::UserRole + 1;
+constexpr int kCalendarIDRole = Qt::UserRole + 1;
 
 QDateTime dateTimeOf(Instant wallClock) {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(toUnixSeconds(wallClock)), Qt::UTC);
@@ -196,10 +196,50 @@ QWidget* AddToCalendarView::buildForm() {
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(16, 16, 16, 16);
     sections->setSpacing(14);
+    sections->addWidget(buildTitleSection(content));
+    sections->addWidget(buildTimesSection(content));
+    sections->addWidget(buildCalendarSection(content));
+    sections->addWidget(buildDetailsSection(content));
+    sections->addStretch(1);
 
-    // 1. Title and location.
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The form's own background stays hidden: the sections sit on the sheet's.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
+    auto* divider = new QFrame(page);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+
+    QWidget* bar = buildButtonBar(page);
+
+    // Tall enough for the whole form at first; longer notes scroll. A short screen (or a larger
+    // font) makes the form scroll too, rather than push the buttons below the screen's edge.
+    const int screenRoom = screen()->availableGeometry().height() - kWindowFrameAllowance -
+                           bar->sizeHint().height() - divider->sizeHint().height();
+    scroll->setMinimumHeight(
+        std::min(std::clamp(content->sizeHint().height(), kFormMinimumHeight, 2 * kFormMinimumHeight),
+                 std::max(kFormShortestHeight, screenRoom)));
+
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll, 1);
+    column->addWidget(divider);
+    column->addWidget(bar);
+
+    fitNotesHeight();
+    return page;
+}
+
+// Title and location.
+QWidget* AddToCalendarView::buildTitleSection(QWidget* content) {
     QFormLayout* rows = nullptr;
-    sections->addWidget(section(rows, content));
+    QFrame* box = section(rows, content);
     title_ = new QLineEdit(draft_.title);
     title_->setPlaceholderText(tr("New Event"));
     rows->addRow(tr("Title"), title_);
@@ -207,8 +247,14 @@ QWidget* AddToCalendarView::buildForm() {
     location_->setPlaceholderText(tr("Optional"));
     rows->addRow(tr("Location"), location_);
 
-    // 2. Times.
-    sections->addWidget(section(timesSection_, content));
+    connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.title = text; });
+    connect(location_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.location = text; });
+    return box;
+}
+
+// The times, the city they are read in, and the event's times in every city.
+QWidget* AddToCalendarView::buildTimesSection(QWidget* content) {
+    QFrame* box = section(timesSection_, content);
     allDay_ = new QCheckBox;
     allDay_->setChecked(draft_.isAllDay);
     timesSection_->addRow(tr("All-day"), allDay_);
@@ -241,8 +287,29 @@ QWidget* AddToCalendarView::buildForm() {
     previewGrid_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     timesSection_->addRow(preview_);
 
-    // 3. Calendar and alert.
-    sections->addWidget(section(calendarSection_, content));
+    connect(allDay_, &QCheckBox::toggled, this, [this](bool on) {
+        draft_.isAllDay = on;
+        refresh();
+    });
+    connect(timeZone_, &QComboBox::activated, this, [this](int index) {
+        const QList<City> offered = pickerCities();
+        if (index < 0 || index >= offered.size()) return;
+        // Only the city changes: the instants stay and read anew in its zone.
+        draft_.city = offered[index];
+        refresh();
+    });
+    connect(starts_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        if (!updating_) setStart(wallClockOf(value));
+    });
+    connect(ends_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        if (!updating_) setEnd(wallClockOf(value));
+    });
+    return box;
+}
+
+// The calendar, or why there is none to choose, and the alert.
+QWidget* AddToCalendarView::buildCalendarSection(QWidget* content) {
+    QFrame* box = section(calendarSection_, content);
     calendarRow_ = new QWidget;
     auto* calendarRowLayout = new QHBoxLayout(calendarRow_);
     calendarRowLayout->setContentsMargins(0, 0, 0, 0);
@@ -261,6 +328,30 @@ QWidget* AddToCalendarView::buildForm() {
     calendarRowLayout->addStretch(0);
     calendarSection_->addRow(tr("Calendar"), calendarRow_);
 
+    calendarSection_->addRow(buildDeniedRow());
+    calendarSection_->addRow(buildUnreachableRow());
+    alert_ = new QComboBox;
+    for (EventDraft::Alert a : EventDraft::Alert::allCases()) alert_->addItem(a.title(), a.rawValue());
+    alert_->setCurrentIndex(alert_->findData(draft_.alert.rawValue()));
+    calendarSection_->addRow(tr("Alert"), alert_);
+
+    connect(allowAccess_, &QPushButton::clicked, this, [this] { service_.requestAccess(); });
+    connect(privacy_, &QPushButton::clicked, this, [this] { service_.openPrivacySettings(); });
+    connect(tryAgain_, &QPushButton::clicked, this, &AddToCalendarView::runOpeningTask);
+    connect(saveFile_, &QPushButton::clicked, this, &AddToCalendarView::askWhereToSave);
+    connect(openInApp_, &QPushButton::clicked, this, &AddToCalendarView::openInCalendarApp);
+    connect(calendarPicker_, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = calendarPicker_->itemData(index, kCalendarIDRole);
+        if (id.isValid()) calendarID_ = id.toString();
+        refresh();
+    });
+    connect(alert_, &QComboBox::activated, this, [this](int index) {
+        if (auto a = EventDraft::Alert::fromRawValue(alert_->itemData(index).toInt())) draft_.alert = *a;
+    });
+    return box;
+}
+
+QWidget* AddToCalendarView::buildDeniedRow() {
     denied_ = new QWidget;
     auto* deniedStack = new QVBoxLayout(denied_);
     deniedStack->setContentsMargins(0, 0, 0, 0);
@@ -275,8 +366,11 @@ QWidget* AddToCalendarView::buildForm() {
     privacy_ = new QPushButton(tr("Open &Privacy Settings\u2026"));
     privacy_->setAutoDefault(false);
     deniedStack->addWidget(privacy_, 0, Qt::AlignLeading);
-    calendarSection_->addRow(denied_);
 
+    return denied_;
+}
+
+QWidget* AddToCalendarView::buildUnreachableRow() {
     // An allowed store that does not answer is no matter of access: its own words, and a retry.
     unreachable_ = new QWidget;
     auto* unreachableStack = new QVBoxLayout(unreachable_);
@@ -315,15 +409,13 @@ QWidget* AddToCalendarView::buildForm() {
     fileResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileResult_->hide();
     unreachableStack->addWidget(fileResult_);
-    calendarSection_->addRow(unreachable_);
 
-    alert_ = new QComboBox;
-    for (EventDraft::Alert a : EventDraft::Alert::allCases()) alert_->addItem(a.title(), a.rawValue());
-    alert_->setCurrentIndex(alert_->findData(draft_.alert.rawValue()));
-    calendarSection_->addRow(tr("Alert"), alert_);
+    return unreachable_;
+}
 
-    // 4. Link, notes and the world times in them.
-    sections->addWidget(section(detailsSection_, content));
+// The link, the notes and the world times in them.
+QWidget* AddToCalendarView::buildDetailsSection(QWidget* content) {
+    QFrame* box = section(detailsSection_, content);
     url_ = new QLineEdit(draft_.url);
     url_->setPlaceholderText(tr("Optional"));
     detailsSection_->addRow(tr("URL"), url_);
@@ -335,21 +427,16 @@ QWidget* AddToCalendarView::buildForm() {
     includeWorldTimes_ = new QCheckBox(tr("Add the time in each city to the &notes"));
     includeWorldTimes_->setChecked(draft_.includeWorldTimes);
     detailsSection_->addRow(includeWorldTimes_);
-    sections->addStretch(1);
+    connect(url_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.url = text; });
+    connect(notes_, &QPlainTextEdit::textChanged, this, [this] { draft_.notes = notes_->toPlainText(); });
+    connect(notes_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &AddToCalendarView::fitNotesHeight);
+    connect(includeWorldTimes_, &QCheckBox::toggled, this,
+            [this](bool on) { draft_.includeWorldTimes = on; });
+    return box;
+}
 
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The form's own background stays hidden: the sections sit on the sheet's.
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-
-    auto* divider = new QFrame(page);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-
+QWidget* AddToCalendarView::buildButtonBar(QWidget* page) {
     auto* bar = new QWidget(page);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 16, 16, 16);
@@ -375,63 +462,9 @@ QWidget* AddToCalendarView::buildForm() {
     barRow->addWidget(cancel_);
     barRow->addWidget(add_);
 
-    // Tall enough for the whole form at first; longer notes scroll. A short screen (or a larger
-    // font) makes the form scroll too, rather than push the buttons below the screen's edge.
-    const int screenRoom = screen()->availableGeometry().height() - kWindowFrameAllowance -
-                           bar->sizeHint().height() - divider->sizeHint().height();
-    scroll->setMinimumHeight(
-        std::min(std::clamp(content->sizeHint().height(), kFormMinimumHeight, 2 * kFormMinimumHeight),
-                 std::max(kFormShortestHeight, screenRoom)));
-
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(scroll, 1);
-    column->addWidget(divider);
-    column->addWidget(bar);
-
-    connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.title = text; });
-    connect(location_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.location = text; });
-    connect(allDay_, &QCheckBox::toggled, this, [this](bool on) {
-        draft_.isAllDay = on;
-        refresh();
-    });
-    connect(timeZone_, &QComboBox::activated, this, [this](int index) {
-        const QList<City> offered = pickerCities();
-        if (index < 0 || index >= offered.size()) return;
-        // Only the city changes: the instants stay and read anew in its zone.
-        draft_.city = offered[index];
-        refresh();
-    });
-    connect(starts_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
-        if (!updating_) setStart(wallClockOf(value));
-    });
-    connect(ends_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
-        if (!updating_) setEnd(wallClockOf(value));
-    });
-    connect(allowAccess_, &QPushButton::clicked, this, [this] { service_.requestAccess(); });
-    connect(privacy_, &QPushButton::clicked, this, [this] { service_.openPrivacySettings(); });
-    connect(tryAgain_, &QPushButton::clicked, this, &AddToCalendarView::runOpeningTask);
-    connect(saveFile_, &QPushButton::clicked, this, &AddToCalendarView::askWhereToSave);
-    connect(openInApp_, &QPushButton::clicked, this, &AddToCalendarView::openInCalendarApp);
-    connect(calendarPicker_, &QComboBox::activated, this, [this](int index) {
-        const QVariant id = calendarPicker_->itemData(index, kCalendarIdRole);
-        if (id.isValid()) calendarID_ = id.toString();
-        refresh();
-    });
-    connect(alert_, &QComboBox::activated, this, [this](int index) {
-        if (auto a = EventDraft::Alert::fromRawValue(alert_->itemData(index).toInt())) draft_.alert = *a;
-    });
-    connect(url_, &QLineEdit::textEdited, this, [this](const QString& text) { draft_.url = text; });
-    connect(notes_, &QPlainTextEdit::textChanged, this, [this] { draft_.notes = notes_->toPlainText(); });
-    connect(notes_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &AddToCalendarView::fitNotesHeight);
-    connect(includeWorldTimes_, &QCheckBox::toggled, this,
-            [this](bool on) { draft_.includeWorldTimes = on; });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(add_, &QPushButton::clicked, this, &AddToCalendarView::save);
-    fitNotesHeight();
-    return page;
+    return bar;
 }
 
 QWidget* AddToCalendarView::buildConfirmation() {
@@ -621,7 +654,7 @@ void AddToCalendarView::rebuildCalendarPicker() {
         for (const CalendarService::Calendar& c : group.calendars) {
             const QColor color = c.color.isEmpty() ? QColor(Qt::gray) : QColor(c.color);
             auto* item = new QStandardItem(CalendarSymbols::colorDot(color), c.title);
-            item->setData(c.calendarIdentifier, kCalendarIdRole);
+            item->setData(c.calendarIdentifier, kCalendarIDRole);
             model->appendRow(item);
         }
     }
@@ -641,7 +674,7 @@ void AddToCalendarView::refreshCalendarRow() {
     if (row == CalendarRow::unreachable)
         unreachableText_->setText(
             tr("The calendar store cannot be reached: %1").arg(service_.storeProblem()));
-    const int index = calendarID_ ? calendarPicker_->findData(*calendarID_, kCalendarIdRole) : -1;
+    const int index = calendarID_ ? calendarPicker_->findData(*calendarID_, kCalendarIDRole) : -1;
     if (calendarPicker_->currentIndex() != index) calendarPicker_->setCurrentIndex(index);
 }
 

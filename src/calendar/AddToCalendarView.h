@@ -108,6 +108,13 @@ protected:
 
 private:
     QWidget* buildForm();
+    QWidget* buildTitleSection(QWidget* content);
+    QWidget* buildTimesSection(QWidget* content);
+    QWidget* buildCalendarSection(QWidget* content);
+    QWidget* buildDeniedRow();
+    QWidget* buildUnreachableRow();
+    QWidget* buildDetailsSection(QWidget* content);
+    QWidget* buildButtonBar(QWidget* page);
     QWidget* buildConfirmation();
     void runOpeningTask();
     QByteArray calendarFile() const;

@@ -9,7 +9,7 @@ namespace {
 
 const QString kInterface = QStringLiteral("org.freedesktop.Application");
 const QString kTokenKey = QStringLiteral("activation-token");
-const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
+const QString kStartupIDKey = QStringLiteral("desktop-startup-id");
 
 // A running instance answers at once; one that does not is treated as gone.
 constexpr int kActivateTimeoutMs = 5000;
@@ -67,7 +67,7 @@ QString SingleInstance::objectPath(const QString& applicationID) {
 QVariantMap SingleInstance::platformData(const QStringList& environment) {
     QVariantMap data;
     if (QString id = environmentValue(environment, QLatin1String("DESKTOP_STARTUP_ID")); !id.isEmpty())
-        data.insert(kStartupIdKey, id);
+        data.insert(kStartupIDKey, id);
     if (QString token = environmentValue(environment, QLatin1String("XDG_ACTIVATION_TOKEN"));
         !token.isEmpty())
         data.insert(kTokenKey, token);
@@ -76,7 +76,7 @@ QVariantMap SingleInstance::platformData(const QStringList& environment) {
 
 QString SingleInstance::activationToken(const QVariantMap& platformData) {
     const QString token = platformData.value(kTokenKey).toString();
-    return token.isEmpty() ? platformData.value(kStartupIdKey).toString() : token;
+    return token.isEmpty() ? platformData.value(kStartupIDKey).toString() : token;
 }
 
 void SingleInstance::Activate(const QVariantMap& platformData) {
