@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "model/City.h"
 
@@ -11,6 +13,13 @@ inline City builtIn(const QString& name) {
     for (const City& c : City::builtInCities())
         if (c.name == name) return c;
     return {};
+}
+
+// The catalog's cities of those names, in that order.
+inline QList<City> builtIns(const QStringList& names) {
+    QList<City> out;
+    for (const QString& n : names) out << builtIn(n);
+    return out;
 }
 
 }  // namespace horlune::test
