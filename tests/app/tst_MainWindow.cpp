@@ -23,11 +23,10 @@
 #include "model/InterfacePreferences.h"
 #include "platform/CalendarAccessRecord.h"
 #include "platform/GregorianCalendar.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "window/ClockActionButtons.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
@@ -50,25 +49,13 @@ using test::shownText;
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
-
     void start(const QStringList& cities) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
-        restart();
-    }
-    void restart() {
-        app.reset();
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedBuiltInCities(cities);
+        QVERIFY(launch());
     }
     ContentView& content() { return *app->mainWindow().content(); }
     QString shownInFirstCity() {
@@ -81,15 +68,9 @@ private:
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20 in New York.
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs,
-                                                u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs, u"en_US"_qs);
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void cleanup() { tearDown(); }
 
     void windowGeometryAndTitle() {
         start({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs});
@@ -102,8 +83,8 @@ private Q_SLOTS:
 
     // Work kept off the start (the window icon) waits for this: once, after a real frame.
     void firstFrameIsAnnouncedOnce() {
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({builtIn(u"Tokyo"_qs)}));
-        app = std::make_unique<HorluneApp>(*prefs->store);
+        seedBuiltInCities({u"Tokyo"_qs});
+        createApp();
         QSignalSpy drawn(&app->mainWindow(), &MainWindow::firstFrameDrawn);
         QTest::qWait(20);
         QCOMPARE(drawn.count(), 0);
@@ -350,7 +331,7 @@ private Q_SLOTS:
                      QKeySequence(u"Ctrl+Meta+I"_qs).toString(QKeySequence::NativeText)));
 
         prefs->store = prefs->reopen();
-        restart();
+        QVERIFY(launch());
         QVERIFY(app->mainWindow().digitalButton()->isChecked());
         QVERIFY(content().digitalList()->isVisible());
         QVERIFY(!content().conversionPane()->isVisible());

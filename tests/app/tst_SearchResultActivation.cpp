@@ -6,10 +6,9 @@
 #include "app/MainWindow.h"
 #include "model/ClockStore.h"
 #include "search/SearchResultID.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/PlaceTimeView.h"
 
@@ -23,12 +22,8 @@ const City kSydney(u"Sydney"_qs, u"Australia"_qs, u"Australia/Sydney"_qs);
 
 // A result chosen in the desktop's search, as the app receives it from the provider: the
 // action and the result's id.
-class SearchResultActivationTest : public QObject {
+class SearchResultActivationTest : public QObject, private test::AppFixture {
     Q_OBJECT
-
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
 
     ContentView& content() { return *app->mainWindow().content(); }
     QString show(const SearchResultID& id, const QString& action = u"show-search-result"_qs) {
@@ -40,17 +35,11 @@ class SearchResultActivationTest : public QObject {
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20 in New York.
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({test::builtIn(u"New York"_qs),
-                                                                         test::builtIn(u"London"_qs)}));
-        app = std::make_unique<HorluneApp>(*prefs->store);
+        setUp(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs);
+        seedBuiltInCities({u"New York"_qs, u"London"_qs});
+        createApp();
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void cleanup() { tearDown(); }
 
     void aConversionInAClocksCityShowsOnEveryClockAndGoesToRecent() {
         // 9:30 in London on Thursday the 12th: 08:30 UTC.

@@ -13,9 +13,8 @@
 #include "clocks/DigitalClockRow.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
-#include "support/PinnedSystemContext.h"
-#include "support/TempPreferences.h"
 #include "time/ClockTexts.h"
 #include "time/TickSource.h"
 #include "window/ContentView.h"
@@ -73,13 +72,10 @@ qint64 heapInUse() {
 
 }  // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::PinnedSystemContext> context;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
     QList<City> cities;
     QHash<QString, QTimeZone> zones;
 
@@ -174,8 +170,7 @@ private:
 
 private Q_SLOTS:
     void init() {
-        context = std::make_unique<test::PinnedSystemContext>(kStart, u"Australia/Sydney"_qs, u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(kStart, u"Australia/Sydney"_qs, u"en_US"_qs);
         cities = {builtIn(u"New York"_qs),
                   builtIn(u"London"_qs),
                   *City::cityForZoneIdentifier(u"Australia/Lord_Howe"_qs),
@@ -189,16 +184,10 @@ private Q_SLOTS:
             zones.insert(c.timeZoneIdentifier, QTimeZone(c.timeZoneIdentifier.toUtf8()));
             QVERIFY(zones[c.timeZoneIdentifier].isValid());
         }
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedCities(cities);
+        QVERIFY(launch());
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        context.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void clocksFollowTheTickForDays() {
         const double hours = qEnvironmentVariableIsSet("HORLUNE_SOAK_HOURS")

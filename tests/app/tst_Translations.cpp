@@ -33,11 +33,10 @@
 #include "platform/Translations.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "window/ContentView.h"
 #include "window/HistoryView.h"
 #include "window/RenameCityDialog.h"
@@ -162,14 +161,11 @@ std::pair<QStringList, QStringList> dialogLabels(QWidget* dialog) {
 
 }  // namespace
 
-class TranslationsTest : public QObject {
+class TranslationsTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::PinnedSystemContext> context;
-    std::unique_ptr<test::TempPreferences> prefs;
     std::unique_ptr<QObject> translations;
-    std::unique_ptr<HorluneApp> app;
 
     void startIn(const QString& language, const QString& locale, const QList<City>& moreCities = {}) {
         translations = std::make_unique<QObject>();
@@ -179,28 +175,18 @@ private:
         // Numbers as the app formats them under LC_ALL=<locale>.
         QLocale::setDefault(QLocale(locale));
         // Sunday 2025-03-09, the day New York skips 02:00 to 03:00.
-        context = std::make_unique<test::PinnedSystemContext>(test::utc(2025, 3, 9, 12),
-                                                              u"America/New_York"_qs, locale);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(test::utc(2025, 3, 9, 12), u"America/New_York"_qs, locale);
         // Refused before: the sheet says so without a calendar store to ask.
         CalendarAccessRecord::besidePreferences(*prefs->store)
             .setAnswer(CalendarAccessRecord::Answer::refused);
-        QList<City> cities;
-        for (const char* name : {"New York", "London", "Tokyo", "Sydney"})
-            cities << test::builtIn(QString::fromLatin1(name));
-        cities << moreCities;
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedCities(test::builtIns({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs}) + moreCities);
+        QVERIFY(launch());
     }
     ContentView& content() { return *app->mainWindow().content(); }
 
 private Q_SLOTS:
     void cleanup() {
-        app.reset();
-        prefs.reset();
-        context.reset();
+        tearDown();
         translations.reset();
         QLocale::setDefault(QLocale::system());
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);

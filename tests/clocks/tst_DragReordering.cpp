@@ -11,9 +11,8 @@
 #include "clocks/ReorderableClock.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
-#include "support/PinnedSystemContext.h"
-#include "support/TempPreferences.h"
 #include "window/ContentView.h"
 
 using namespace horlune;
@@ -32,26 +31,14 @@ std::unique_ptr<QMimeData> plainText(const QString& text) {
 
 // Reordering the clocks by dragging one over another, in the grid and in the list. The
 // platform's drag loop is not run: its events are sent to the clocks as it would send them.
-class DragReorderingTest : public QObject {
+class DragReorderingTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
-
     void start(const QStringList& cities, ClockStyle::Value style) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
-        prefs->store->setString(InterfacePreferences::kClockStyle, ClockStyle::storedText(style));
-        restart();
-    }
-    void restart() {
-        app.reset();
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedBuiltInCities(cities);
+        seedClockStyle(style);
+        QVERIFY(launch());
     }
     ContentView& content() { return *app->mainWindow().content(); }
     bool digital() { return app->preferences().clockStyle() == ClockStyle::digital; }
@@ -104,16 +91,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() {
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs,
-                                                u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
-    }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void init() { setUp(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs, u"en_US"_qs); }
+    void cleanup() { tearDown(); }
 
     void reorderStepByStep_data() {
         QTest::addColumn<ClockStyle::Value>("style");
@@ -157,7 +136,7 @@ private Q_SLOTS:
 
         // Each step was saved.
         prefs->store = prefs->reopen();
-        restart();
+        QVERIFY(launch());
         QCOMPARE(order(), (QStringList{u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs, u"New York"_qs}));
     }
 

@@ -25,12 +25,11 @@
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "platform/TimeZoneDatabase.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
 #include "support/PaintCounter.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "ui/TickSubscription.h"
 #include "ui/TimeField.h"
@@ -47,23 +46,14 @@ using test::utc;
 
 // The planner style in the whole window: pointer and keys select, the selection converts,
 // reaches Recent and books an event of its length; renders for a person to look at.
-class PlannerViewTest : public QObject {
+class PlannerViewTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
-
     void start(const QStringList& cities) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
-        prefs->store->setString(InterfacePreferences::kClockStyle, u"planner"_qs);
-        app.reset();
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedBuiltInCities(cities);
+        seedClockStyle(ClockStyle::planner);
+        QVERIFY(launch());
         QVERIFY(planner().isVisible());
     }
     ContentView& content() { return *app->mainWindow().content(); }
@@ -86,15 +76,9 @@ private:
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20 in New York.
-        context =
-            new test::PinnedSystemContext(utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs, u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs, u"en_US"_qs);
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void cleanup() { tearDown(); }
 
     void styleFromEverySwitch() {
         start({u"New York"_qs, u"London"_qs});

@@ -11,13 +11,12 @@
 #include "model/TimeZoneCatalog.h"
 #include "picker/CityPickerView.h"
 #include "picker/CityResultsModel.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
 #include "support/ManualPlaceLookup.h"
 #include "support/Menus.h"
-#include "support/PinnedSystemContext.h"
 #include "support/PlaceFixture.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "window/ContentView.h"
 #include "window/EmptyStateView.h"
@@ -73,12 +72,10 @@ std::unique_ptr<PlaceDirectory> fixture() {
 
 }  // namespace
 
-class CityPickerViewTest : public QObject {
+class CityPickerViewTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
     std::unique_ptr<ClockStore> store;
     std::unique_ptr<TickSource> ticks;
     std::unique_ptr<test::ManualPlaceLookup> lookup;
@@ -87,7 +84,7 @@ private:
 
     // A sheet over a plain window, with the given cities already shown as clocks.
     void open(const QList<City>& shown, PlaceLookup* places = nullptr) {
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(shown));
+        seedCities(shown);
         store = std::make_unique<ClockStore>(*prefs->store);
         host = std::make_unique<QWidget>();
         host->resize(800, 600);
@@ -126,9 +123,7 @@ private:
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20:42 in New York.
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs,
-                                                u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs, u"en_US"_qs);
         ticks = std::make_unique<TickSource>();
         lookup = std::make_unique<test::ManualPlaceLookup>(fixture());
         PlaceNames::clearCache();
@@ -139,8 +134,7 @@ private Q_SLOTS:
         store.reset();
         lookup.reset();
         ticks.reset();
-        prefs.reset();
-        delete context;
+        tearDown();
     }
 
     void opensWithTheCatalogsCitiesNotShown() {
@@ -389,11 +383,9 @@ private Q_SLOTS:
 
     // From the main window: the toolbar button and the empty state's button open the sheet.
     void openedFromTheMainWindow() {
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({}));
-        auto app = std::make_unique<HorluneApp>(*prefs->store);
+        seedCities({});
+        QVERIFY(launch());
         MainWindow& window = app->mainWindow();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.addCityButton()->isEnabled());
         QCOMPARE(window.addCityButton()->toolTip(), u"Add a city"_qs);
 

@@ -21,11 +21,10 @@
 #include "settings/CitySettingsRow.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsView.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TimeField.h"
@@ -45,22 +44,13 @@ QStringList displayNames(const QList<City>& cities) {
 
 }  // namespace
 
-class SettingsViewTest : public QObject {
+class SettingsViewTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
-
     void start(const QStringList& cities) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
-        app.reset();
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedBuiltInCities(cities);
+        QVERIFY(launch());
         app->showSettings();
         QVERIFY(QTest::qWaitForWindowExposed(settings()));
     }
@@ -100,15 +90,9 @@ private:
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20:42 in New York.
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs,
-                                                u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(test::utc(2025, 6, 11, 18, 20, 42), u"America/New_York"_qs, u"en_US"_qs);
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void cleanup() { tearDown(); }
 
     void openedFromTheMenu() {
         start({u"New York"_qs});

@@ -9,10 +9,9 @@
 #include "app/MainWindow.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "support/AppFixture.h"
 #include "support/BuiltInCities.h"
-#include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
-#include "support/TempPreferences.h"
 #include "ui/TextStyles.h"
 #include "window/ClockActionButtons.h"
 #include "window/ContentView.h"
@@ -29,22 +28,13 @@ using test::builtIn;
 }  // namespace
 
 // The side pane in the main window: its divider and the Recent list in it.
-class ConversionPaneTest : public QObject {
+class ConversionPaneTest : public QObject, private test::AppFixture {
     Q_OBJECT
 
 private:
-    test::PinnedSystemContext* context = nullptr;
-    std::unique_ptr<test::TempPreferences> prefs;
-    std::unique_ptr<HorluneApp> app;
-
     void start(const QStringList& cities) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
-        app.reset();
-        app = std::make_unique<HorluneApp>(*prefs->store);
-        app->mainWindow().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->mainWindow()));
+        seedBuiltInCities(cities);
+        QVERIFY(launch());
     }
     ContentView& content() { return *app->mainWindow().content(); }
     QWidget* window() { return &app->mainWindow(); }
@@ -61,15 +51,9 @@ private:
 private Q_SLOTS:
     void init() {
         // Wednesday 2025-06-11, 14:20 in New York.
-        context = new test::PinnedSystemContext(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs,
-                                                u"en_US"_qs);
-        prefs = std::make_unique<test::TempPreferences>();
+        setUp(test::utc(2025, 6, 11, 18, 20, 42), u"Europe/Berlin"_qs, u"en_US"_qs);
     }
-    void cleanup() {
-        app.reset();
-        prefs.reset();
-        delete context;
-    }
+    void cleanup() { tearDown(); }
 
     void storedWidthIsCorrectedWhenThePaneShows_data() {
         QTest::addColumn<double>("stored");
