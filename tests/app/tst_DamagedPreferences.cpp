@@ -13,6 +13,7 @@
 #include "platform/PreferencesStore.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
+#include "support/SeedCities.h"
 #include "window/ContentView.h"
 #include "window/HistoryView.h"
 
@@ -47,12 +48,6 @@ QByteArray writtenByTheApp(const std::function<void(PreferencesStore&)>& fill) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void storeCities(PreferencesStore& prefs, const QStringList& cityNames) {
-    QList<City> list;
-    for (const QString& n : cityNames) list << builtIn(n);
-    prefs.setData(ClockStore::kCitiesKey, *City::encodeList(list));
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
@@ -76,7 +71,7 @@ private Q_SLOTS:
         const auto system = AppAppearance::system;
         const auto analog = ClockStyle::analog;
         const QByteArray limaNairobi = writtenByTheApp([](PreferencesStore& p) {
-            storeCities(p, {u"Lima"_qs, u"Nairobi"_qs});
+            test::seedCities(p, test::builtIns({u"Lima"_qs, u"Nairobi"_qs}));
         });
 
         // The lists stay; every interface key holds a value of a type it never has.
@@ -97,7 +92,7 @@ private Q_SLOTS:
 
         // Everything before the cut still reads.
         QByteArray complete = writtenByTheApp([](PreferencesStore& p) {
-            storeCities(p, {u"Lima"_qs, u"Nairobi"_qs, u"Tokyo"_qs});
+            test::seedCities(p, test::builtIns({u"Lima"_qs, u"Nairobi"_qs, u"Tokyo"_qs}));
             QList<CheckedTime> history;
             for (int i = 0; i < 3; ++i) history << CheckedTime(60.0 * i, builtIn(u"Tokyo"_qs), 0);
             p.setData(ClockStore::kHistoryKey, *CheckedTime::encodeList(history));

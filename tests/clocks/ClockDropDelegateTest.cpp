@@ -7,6 +7,7 @@
 #include "model/ClockStore.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
+#include "support/SeedCities.h"
 #include "support/TempPreferences.h"
 
 namespace horlune {
@@ -17,9 +18,8 @@ using test::builtIn;
 class ClockDropDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QList<City> list;
-        for (const QString& n : {u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs}) list << builtIn(n);
-        prefs.store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
+        test::seedCities(*prefs.store,
+                         test::builtIns({u"New York"_qs, u"London"_qs, u"Tokyo"_qs, u"Sydney"_qs}));
         store = std::make_unique<ClockStore>(*prefs.store);
     }
     QStringList order() const {

@@ -7,6 +7,7 @@
 #include "platform/GregorianCalendar.h"
 #include "support/ManualPendingCall.h"
 #include "support/PinnedSystemContext.h"
+#include "support/SeedCities.h"
 #include "support/TempPreferences.h"
 
 namespace horlune {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override { withCities({kNewYork, kLondon, kTokyo}); }
 
     void withCities(const QList<City>& cities) {
-        prefs.store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
+        test::seedCities(*prefs.store, cities);
         store = std::make_unique<ClockStore>(*prefs.store);
         auto expiry = std::make_unique<test::ManualPendingCall>();
         auto record = std::make_unique<test::ManualPendingCall>();

@@ -15,6 +15,7 @@
 #include "support/ManualPendingCall.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
+#include "support/SeedCities.h"
 #include "support/TempPreferences.h"
 #include "ui/TextStyles.h"
 
@@ -40,7 +41,7 @@ const QString kFallBackNotice = u"1:30 AM happens twice in New York on Nov 2: cl
 // A bar over its own store and conversion state; no timer ever runs.
 struct Fixture {
     explicit Fixture(const QList<City>& cities = {kNewYork, kLondon, kTokyo}) {
-        prefs.store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
+        test::seedCities(*prefs.store, cities);
         store = std::make_unique<ClockStore>(*prefs.store);
         state = std::make_unique<ConversionState>(*store, std::make_unique<test::ManualPendingCall>(),
                                                   std::make_unique<test::ManualPendingCall>());

@@ -6,6 +6,7 @@
 #include "model/InterfacePreferences.h"
 #include "support/BuiltInCities.h"
 #include "support/PinnedSystemContext.h"
+#include "support/SeedCities.h"
 #include "support/TempPreferences.h"
 
 namespace horlune {
@@ -26,9 +27,7 @@ protected:
         return *store_;
     }
     ClockStore& withCities(const QStringList& cityNames) {
-        QList<City> list;
-        for (const QString& n : cityNames) list << builtIn(n);
-        prefs.store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
+        test::seedCities(*prefs.store, test::builtIns(cityNames));
         return store();
     }
     std::unique_ptr<ClockStore> restart() {
@@ -417,8 +416,7 @@ TEST_F(ClockStoreTest, WorkingHoursFromOlderOrDamagedFiles) {
     for (const Case& c : cases) {
         const char* what = c.stored ? c.stored : "(no key)";
         store_.reset();
-        prefs.store->setData(ClockStore::kCitiesKey,
-                             *City::encodeList({builtIn(u"Tokyo"_qs), builtIn(u"London"_qs)}));
+        test::seedCities(*prefs.store, {builtIn(u"Tokyo"_qs), builtIn(u"London"_qs)});
         if (c.stored)
             prefs.store->setData(ClockStore::kWorkingHoursKey, QByteArray(c.stored));
         else

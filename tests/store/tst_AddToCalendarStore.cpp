@@ -24,6 +24,7 @@
 #include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
 #include "support/Screenshot.h"
+#include "support/SeedCities.h"
 #include "support/SourceRegistryClient.h"
 #include "support/TempPreferences.h"
 #include "window/ContentView.h"
@@ -270,7 +271,7 @@ private Q_SLOTS:
     // The whole road from the window: the real question box, one sheet per draft.
     void theWindowOpensOneSheetPerDraft() {
         test::TempPreferences preferences;
-        preferences.store->setData(ClockStore::kCitiesKey, *City::encodeList(cities));
+        test::seedCities(*preferences.store, cities);
         HorluneApp app(*preferences.store);
         app.mainWindow().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));

@@ -14,6 +14,7 @@
 #include "support/BuiltInCities.h"
 #include "support/Menus.h"
 #include "support/PinnedSystemContext.h"
+#include "support/SeedCities.h"
 #include "support/TempPreferences.h"
 #include "time/TickSource.h"
 #include "ui/TextStyles.h"
@@ -46,9 +47,7 @@ private:
     QList<CheckedTime> selected, forCalendar;
 
     void start(const QStringList& cities) {
-        QList<City> list;
-        for (const QString& n : cities) list << builtIn(n);
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList(list));
+        test::seedCities(*prefs->store, test::builtIns(cities));
         store = std::make_unique<ClockStore>(*prefs->store);
         ticks = std::make_unique<TickSource>();
         view = std::make_unique<HistoryView>(
@@ -204,7 +203,7 @@ private Q_SLOTS:
 
     // A full list at start: the rows that can show before the first frame, the rest after it.
     void aFullListWaitsForTheFirstFrameForRowsOutOfSight() {
-        prefs->store->setData(ClockStore::kCitiesKey, *City::encodeList({builtIn(u"New York"_qs)}));
+        test::seedCities(*prefs->store, {builtIn(u"New York"_qs)});
         store = std::make_unique<ClockStore>(*prefs->store);
         for (int i = 0; i < 20; ++i) store->record(kNow - 60 * i, builtIn(u"New York"_qs), kNow);
         ticks = std::make_unique<TickSource>();
