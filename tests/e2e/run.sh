@@ -19,13 +19,15 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
-mkdir -p "$T/home" "$T/config" "$T/data" "$T/cache" "$T/runtime" "$ARTIFACTS"
+SUPPORT="$HERE/../support"
+. "$SUPPORT/private-session.sh"
+make_session_folders
+mkdir -p "$ARTIFACTS"
 # What an earlier run left would pass for this one's: kept apart in previous/, not lost.
 rm -rf "$ARTIFACTS/previous"
 mkdir -p "$ARTIFACTS/previous"
 find "$ARTIFACTS" -maxdepth 1 -type f \( -name '*.png' -o -name '*.log' -o -name '*.tree.txt' \) \
     -exec mv -t "$ARTIFACTS/previous" {} +
-chmod 700 "$T/runtime"
 
 # The first free display: Xvfb writes its number once it takes connections. A start that
 # fails on a loaded machine is tried once more, each attempt with its own log.
@@ -51,7 +53,6 @@ start_xvfb "" || start_xvfb "-2" || exit 1
 DISPLAY=:$(cat "$T/display")
 
 # A sanitized app uses the calendar store's libraries.
-SUPPORT="$HERE/../support"
 . "$SUPPORT/store-sanitizer-options.sh"
 
 # Ten minutes, or the monkey's time and five minutes more.
@@ -80,19 +81,5 @@ timeout "$LIMIT" env -i \
 rc=$?
 set -e
 
-# The store's services leave once the bus is gone: give them up to 5 s.
-i=0
-left=""
-while [ $i -lt 50 ]; do
-    left=$(grep -lsa "HORLUNE_PRIVATE_BUS=$T" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true)
-    [ -z "$left" ] && break
-    sleep 0.1
-    i=$((i + 1))
-done
-if [ -n "$left" ]; then
-    echo "run.sh: processes outlived the session:" >&2
-    for p in $left; do ps -o pid=,cmd= -p "$p" >&2 || true; done
-    kill $left 2>/dev/null || true
-    exit 99
-fi
+reap_session run.sh || exit 99
 exit $rc

@@ -6,11 +6,11 @@
 set -eu
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
-mkdir -p "$T/home" "$T/config" "$T/data" "$T/cache" "$T/runtime"
-chmod 700 "$T/runtime"
 
 SUPPORT=$(cd "$(dirname "$0")" && pwd)
+. "$SUPPORT/private-session.sh"
 . "$SUPPORT/store-sanitizer-options.sh"
+make_session_folders
 
 set +e
 # env -i: nothing of the caller's session leaks in (its bus address above all). The
@@ -34,19 +34,5 @@ timeout 300 env -i \
 rc=$?
 set -e
 
-# The store's services leave once the bus is gone: give them up to 5 s.
-i=0
-left=""
-while [ $i -lt 50 ]; do
-    left=$(grep -lsa "HORLUNE_PRIVATE_BUS=$T" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true)
-    [ -z "$left" ] && break
-    sleep 0.1
-    i=$((i + 1))
-done
-if [ -n "$left" ]; then
-    echo "with-private-bus: processes outlived the session:" >&2
-    for p in $left; do ps -o pid=,cmd= -p "$p" >&2 || true; done
-    kill $left 2>/dev/null || true
-    exit 99
-fi
+reap_session with-private-bus || exit 99
 exit $rc
