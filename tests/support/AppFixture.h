@@ -19,9 +19,6 @@ namespace horlune::test {
 class AppFixture {
 public:
     AppFixture() = default;
-    AppFixture(Instant now, const QString& zone, const QString& locale = QStringLiteral("en_US")) {
-        setUp(now, zone, locale);
-    }
     ~AppFixture() { tearDown(); }
     AppFixture(const AppFixture&) = delete;
     AppFixture& operator=(const AppFixture&) = delete;
