@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -33,8 +32,8 @@
 #include "CalendarService.h"
 #include "CalendarSymbols.h"
 #include "platform/CalendarAppLauncher.h"
-#include "platform/Log.h"
 #include "platform/SystemContext.h"
+#include "time/CalendarFile.h"
 #include "time/ClockTexts.h"
 #include "time/WallClockResolution.h"
 #include "ui/LocaleDateTimeEdit.h"
@@ -138,12 +137,9 @@ QByteArray AddToCalendarView::calendarFile() const {
 }
 
 bool AddToCalendarView::saveCalendarFile(const QString& path) {
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
+    const bool saved = CalendarFile::save(path, calendarFile());
     showFileResult(saved ? tr("Saved as \u201c%1\u201d.").arg(QDir::toNativeSeparators(path))
                          : tr("The file could not be saved. Check that the folder can be written to."));
-    if (!saved)
-        qCWarning(lcHorlune).noquote() << "Calendar file: cannot write" << path + u':' << file.errorString();
     return saved;
 }
 
@@ -168,11 +164,8 @@ bool AddToCalendarView::openInCalendarApp() {
     QDir().mkpath(folder);
     const QString path =
         QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".ics"));
-    QSaveFile file(path);
-    bool opened = file.open(QIODevice::WriteOnly) && file.write(calendarFile()) >= 0 && file.commit();
-    if (!opened)
-        qCWarning(lcHorlune).noquote() << "Calendar file: cannot write" << path + u':' << file.errorString();
-    opened = opened && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened =
+        CalendarFile::save(path, calendarFile()) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (opened)
         fileResult_->hide();
     else

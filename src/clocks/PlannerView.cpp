@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -28,6 +27,7 @@
 #include "platform/GregorianCalendar.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/CalendarFile.h"
 #include "time/SharedSlot.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
@@ -511,10 +511,7 @@ void PlannerView::copySelection() {
 bool PlannerView::saveSelection(const QString& path) {
     const auto slot = selectedSlot();
     if (!slot) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(slot->calendarFile(tr("Meeting"), SystemContext::current().now()));
-    return file.commit();
+    return CalendarFile::save(path, slot->calendarFile(tr("Meeting"), SystemContext::current().now()));
 }
 
 void PlannerView::askWhereToSave() {

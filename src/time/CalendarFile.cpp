@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSaveFile>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/Log.h"
 
 namespace horlune {
 namespace {
@@ -57,6 +60,14 @@ QByteArray folded(const QByteArray& line) {
 }
 
 }  // namespace
+
+bool CalendarFile::save(const QString& path, const QByteArray& file) {
+    QSaveFile out(path);
+    const bool saved = out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit();
+    if (!saved)
+        qCWarning(lcHorlune).noquote() << "Calendar file: cannot write" << path + u':' << out.errorString();
+    return saved;
+}
 
 QByteArray CalendarFile::write(const Event& event) {
     QList<QByteArray> lines{

@@ -29,6 +29,8 @@ public:
     };
 
     static QByteArray write(const Event& event);
+    // The file at path, whole or not at all; a failure is logged and answered false.
+    static bool save(const QString& path, const QByteArray& file);
 };
 
 }  // namespace horlune
