@@ -10,7 +10,11 @@ namespace {
 QString formatted(const icu::number::LocalizedNumberFormatter& format, double n) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString out = format.formatDouble(n, status).toString(status);
-    return U_SUCCESS(status) ? fromIcu(out) : QString();
+    if (U_FAILURE(status)) return QString();
+    // Arabic signs come with an Arabic letter mark, which Qt draws from a fallback font twice
+    // the line's height (a wrapped offset left a blank line); a right-to-left mark orders the
+    // sign the same way.
+    return fromIcu(out).replace(QChar(0x061C), QChar(0x200F));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST(NumberFormatter, DigitsAndSignsOfEachLanguage) {
         {"en_US", -3, 1, u"-3", u"-3"},
         {"de_DE", 12000, 1, u"12000", u"+12000"},  // a count, never grouped
         {"ja_JP", 0, 1, u"0", u"+0"},
-        {"ar_EG", 30, 2, u"\u0663\u0660", u"\u061c+\u0663\u0660"},
-        {"ar_EG", -5, 1, u"\u061c-\u0665", u"\u061c-\u0665"},
+        {"ar_EG", 30, 2, u"\u0663\u0660", u"\u200f+\u0663\u0660"},
+        {"ar_EG", -5, 1, u"\u200f-\u0665", u"\u200f-\u0665"},
         {"ar_MA", 7, 1, u"7", u"\u200e+7"},
     };
     for (const Case& c : cases) {
