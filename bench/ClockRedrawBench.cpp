@@ -6,13 +6,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <vector>
 
 #include "model/City.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
-#include "time/CityClock.h"
-#include "time/ClockTexts.h"
+#include "time/ClockBoardBuilder.h"
 #include "time/WallClockResolution.h"
 
 using namespace horlune;
@@ -49,18 +47,10 @@ const char* const kRedrawZones[] = {"America/Los_Angeles", "America/New_York", "
                                     "Europe/Berlin",       "Asia/Kolkata",     "Asia/Tokyo",
                                     "Australia/Sydney",    "Pacific/Auckland"};
 
-struct RedrawTexts {
-    ClockTime time;
-    QString date;
-    QString relation;
-    HandAngles hands;
-    bool daytime = false;
-};
-
-// What one redraw asks of each clock, in live mode against the system zone.
+// One board a redraw makes, in live mode against the system zone: a second's tick (only the
+// hands computed again) or a minute's (every reading made anew).
 void BM_RedrawEightClocks(benchmark::State& state) {
     const PinnedContext pinned;
-    const QString locale = SystemContext::current().localeName();
     const TimeZone reference = TimeZoneDatabase::shared().currentZone();
     if (reference.identifier() != QLatin1String("Europe/Berlin"))
         state.SkipWithError("system zone not pinned");
@@ -71,29 +61,25 @@ void BM_RedrawEightClocks(benchmark::State& state) {
         cities.append(city.value_or(City()));
     }
 
-    std::vector<RedrawTexts> texts(cities.size());
+    const double step = double(state.range(0));
+    ClockBoardBuilder builder;
     Instant t = utc(2026, 1, 15, 12, 0);
     auto redraw = [&] {
-        for (qsizetype i = 0; i < cities.size(); ++i) {
-            const CityClock clock{cities[i], t, reference};
-            const TimeZone zone = clock.timeZone();
-            RedrawTexts& out = texts[size_t(i)];
-            out.time = ClockTexts::clockTimeText(clock.date, zone, locale);
-            out.date = ClockTexts::clockDateText(clock.date, zone, locale);
-            out.relation = clock.relationText();
-            out.hands = ClockTexts::handAngles(clock.date, zone);
-            out.daytime = ClockTexts::isDaytime(clock.date, zone);
-        }
-        benchmark::DoNotOptimize(texts);
-        t += 1;
+        QList<CityClock> clocks;
+        for (const City& city : std::as_const(cities)) clocks.append(CityClock{city, t, reference});
+        benchmark::DoNotOptimize(builder.build(std::move(clocks), std::nullopt, false, t, 3600, t));
+        t += step;
     };
     // The window redraws every second: time the steady state, not the first formatter builds.
     redraw();
+    const int madeBefore = builder.readingsMade();
     for (auto _ : state) redraw();
     state.SetItemsProcessed(state.iterations() * cities.size());
     state.counters["clocks"] = double(cities.size());
+    state.counters["readings/redraw"] =
+        double(builder.readingsMade() - madeBefore) / double(state.iterations());
 }
-BENCHMARK(BM_RedrawEightClocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawEightClocks)->ArgName("seconds")->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Readings of 2026 in each zone: an ordinary one, the start of the spring gap and the start
 // of the autumn overlap. Each run walks the first half hour from there, which every one of

@@ -10,6 +10,7 @@
 #include "model/ClockStore.h"
 #include "platform/PreferencesStore.h"
 #include "platform/TimeZoneDatabase.h"
+#include "time/ClockBoardBuilder.h"
 #include "time/PlannerDay.h"
 
 #ifdef HORLUNE_BENCH_WIDGETS
@@ -113,6 +114,7 @@ struct DragFixture {
         // The planner's size in the default window beside the pane.
         view->resize(930, 440);
         for (const City& c : cities) state.clocks << CityClock{c, kThursday, reference(), true, false};
+        state.clocks = ClockBoardBuilder::finished(state.clocks);
         state.reference = cities.first();
         state.isConverting = true;
         state.now = kThursday;
@@ -122,6 +124,7 @@ struct DragFixture {
     void next() {
         state.shown = kThursday - 3 * 3600 + (step++ % 6) * 3600.0;
         for (CityClock& c : state.clocks) c.date = state.shown;
+        state.clocks = ClockBoardBuilder::finished(state.clocks);
         view->setBoard(state);
     }
 };

@@ -7,11 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "clocks/AnalogClockView.h"
-#include "platform/SystemContext.h"
-#include "time/ClockTexts.h"
 #include "ui/TextStyles.h"
 
 namespace horlune {
@@ -53,11 +50,6 @@ void fitToWidth(QLabel* label, int width) {
     if (label->wordWrap() == oneLine) label->setWordWrap(!oneLine);
     label->setFixedHeight(oneLine ? label->sizeHint().height() : label->heightForWidth(width));
 }
-
-CityClock withWholeMinute(CityClock clock) {
-    clock.date = std::floor(clock.date / 60.0) * 60.0;
-    return clock;
-}
 }  // namespace
 
 AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidget* parent)
@@ -68,7 +60,7 @@ AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidg
       date_(centredLabel(TextStyles::subheadline(), QStringLiteral("date"), this)),
       relation_(centredLabel(TextStyles::subheadline(), QStringLiteral("relation"), this)) {
     face_->setContentsMargins(kFaceInset, kFaceInset, kFaceInset, kFaceInset);
-    face_->setClock(clock.date, clock.timeZone(), !clock.isConverting);
+    setFace();
 
     auto* labels = new QVBoxLayout;
     labels->setContentsMargins(0, 0, 0, 0);
@@ -93,11 +85,12 @@ void AnalogClockCard::setClock(const CityClock& clock) {
     if (clock == clock_) return;
     const bool referenceChanged = clock.isReference != clock_.isReference;
     const bool nameChanged = clock.displayName() != clock_.displayName();
-    // Date and relation change only with the minute: within one, only the hands move.
-    const bool textsMayChange = withWholeMinute(clock) != withWholeMinute(clock_);
+    // Within a minute only the hands move.
+    const bool textsChanged =
+        clock.reading.date != clock_.reading.date || clock.reading.relation != clock_.reading.relation;
     clock_ = clock;
-    face_->setClock(clock.date, clock.timeZone(), !clock.isConverting);
-    if (textsMayChange) updateTexts();
+    setFace();
+    if (textsChanged) updateTexts();
     if (nameChanged) updateName();
     if (referenceChanged) {
         updateColors();
@@ -116,10 +109,14 @@ void AnalogClockCard::setClockSize(double clockSize) {
     fitToWidth(relation_, side + kColumnPadding);
 }
 
+void AnalogClockCard::setFace() {
+    const ClockReading& r = clock_.reading;
+    face_->setClock(clock_.date, clock_.timeZone(), !clock_.isConverting, r.hands, r.isDaytime, r.time.time);
+}
+
 void AnalogClockCard::updateTexts() {
-    const QString locale = SystemContext::current().localeName();
-    setTextIfChanged(date_, ClockTexts::clockDateText(clock_.date, clock_.timeZone(), locale));
-    setTextIfChanged(relation_, clock_.relationText());
+    setTextIfChanged(date_, clock_.reading.date);
+    setTextIfChanged(relation_, clock_.reading.relation);
     fitToWidth(date_, qRound(clockSize_) + kColumnPadding);
     fitToWidth(relation_, qRound(clockSize_) + kColumnPadding);
 }

@@ -40,6 +40,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void setFace();
     void updateTexts();
     void updateColors();
     void updateName();

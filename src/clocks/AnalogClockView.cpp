@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -312,26 +313,67 @@ void AnalogClockView::setShowsSecondHand(bool shows) {
 }
 
 void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSecondHand) {
-    auto look = [](Instant t, const TimeZone& z, bool seconds) {
-        HandAngles a = ClockTexts::handAngles(t, z);
-        if (!seconds) a.second = 0;
-        return std::tuple(a, ClockTexts::isDaytime(t, z), seconds);
-    };
-    const bool changed = look(date_, zone_, showsSecondHand_) != look(date, zone, showsSecondHand);
-    // The spoken time has no seconds.
     const bool sameMinute = std::floor(date / 60) == std::floor(date_ / 60) && zone == zone_;
+    setClock(date, zone, showsSecondHand, ClockTexts::handAngles(date, zone),
+             ClockTexts::isDaytime(date, zone),
+             sameMinute && !spokenTime_.isEmpty()
+                 ? spokenTime_
+                 : ClockTexts::clockTimeText(date, zone, SystemContext::current().localeName()).time);
+}
+
+void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSecondHand,
+                               const HandAngles& hands, bool isDaytime, const QString& spokenTime) {
+    HandAngles angles = hands;
+    if (!showsSecondHand) angles.second = 0;
+    const bool faceChanged = isDaytime != day_ || showsSecondHand != showsSecondHand_;
+    const bool handsMoved = angles != angles_;
+    const bool spokenChanged = spokenTime != spokenTime_;
+    const QRegion before = faceChanged || !handsMoved ? QRegion() : handsRegion(angles_, showsSecondHand_);
     date_ = date;
     zone_ = zone;
     showsSecondHand_ = showsSecondHand;
-    if (!sameMinute && QAccessible::isActive()) {
+    angles_ = angles;
+    day_ = isDaytime;
+    spokenTime_ = spokenTime;
+    if (spokenChanged && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (changed) update();
+    if (faceChanged)
+        update();
+    else if (handsMoved)
+        update(before + handsRegion(angles, showsSecondHand));
+}
+
+QRegion AnalogClockView::handsRegion(const HandAngles& angles, bool showsSecondHand) const {
+    const QRectF face = faceSquare(contentsRect());
+    const double r = face.width() / 2;
+    const QPointF c = face.center();
+    // Each hand as a few short pieces, so that a slanted hand asks for a thin band of small
+    // rectangles rather than the box around it; lengths and widths as the hands are drawn.
+    struct Stroke {
+        double degrees, from, to, width;
+    };
+    QVarLengthArray<Stroke, 5> strokes{{angles.hour, 0, 0.5 * r, 0.07 * r},
+                                       {angles.minute, 0, 0.82 * r, 0.055 * r},
+                                       {0, 0, 0, 0.1 * r}};  // the hub
+    if (showsSecondHand) strokes.append({angles.second, -0.16 * r, 0.88 * r, 0.07 * r});
+    constexpr int kPieces = 6;
+    QRegion region;
+    for (const Stroke& s : strokes) {
+        const double step = (s.to - s.from) / kPieces;
+        const double grow = s.width / 2 + 2;  // half the stroke and the antialiased fringe
+        for (int i = 0; i < (step == 0 ? 1 : kPieces); ++i) {
+            const QPointF a = polar(c, s.from + i * step, s.degrees),
+                          b = polar(c, s.from + (i + 1) * step, s.degrees);
+            region += QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow).toAlignedRect();
+        }
+    }
+    return region;
 }
 
 QString AnalogClockView::spokenTime() const {
-    return ClockTexts::clockTimeText(date_, zone_, SystemContext::current().localeName()).time;
+    return spokenTime_;
 }
 
 QSize AnalogClockView::sizeHint() const {
@@ -344,7 +386,7 @@ void AnalogClockView::paintEvent(QPaintEvent*) {
 }
 
 void AnalogClockView::paintFace(QPainter& painter, const QRectF& rect) {
-    paintWithLayer(painter, rect, date_, zone_, showsSecondHand_, layer_, layerKey_, *hands_);
+    paintWithLayer(painter, rect, angles_, day_, showsSecondHand_, layer_, layerKey_, *hands_);
 }
 
 void AnalogClockView::paint(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
@@ -352,16 +394,18 @@ void AnalogClockView::paint(QPainter& painter, const QRectF& rect, Instant date,
     QPixmap layer;
     LayerKey key;
     Hands hands;
-    paintWithLayer(painter, rect, date, zone, showsSecondHand, layer, key, hands);
+    HandAngles angles = ClockTexts::handAngles(date, zone);
+    if (!showsSecondHand) angles.second = 0;
+    paintWithLayer(painter, rect, angles, ClockTexts::isDaytime(date, zone), showsSecondHand, layer, key,
+                   hands);
 }
 
-void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Instant date,
-                                     const TimeZone& zone, bool showsSecondHand, QPixmap& layer,
-                                     LayerKey& key, Hands& hands) {
+void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, const HandAngles& angles,
+                                     bool day, bool showsSecondHand, QPixmap& layer, LayerKey& key,
+                                     Hands& hands) {
     const QRectF face = faceSquare(rect);
     if (face.isEmpty()) return;
     const double r = face.width() / 2;
-    const bool day = ClockTexts::isDaytime(date, zone);
     const QFont font = numeralFont(r);
 
     // Under a plain scale the layer lands on whole device pixels and is copied, not resampled.
@@ -411,8 +455,7 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, Inst
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawMovingParts(painter, face.center(), Hands::of(r, scale, hands), ClockTexts::handAngles(date, zone),
-                    showsSecondHand, day);
+    drawMovingParts(painter, face.center(), Hands::of(r, scale, hands), angles, showsSecondHand, day);
     painter.restore();
 }
 

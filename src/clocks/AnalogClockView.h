@@ -7,6 +7,7 @@
 
 #include "platform/Instant.h"
 #include "platform/TimeZone.h"
+#include "time/ClockTexts.h"
 
 namespace horlune {
 
@@ -26,8 +27,11 @@ public:
     void setDate(Instant date);
     void setTimeZone(const TimeZone& zone);
     void setShowsSecondHand(bool shows);
-    // All three at once; repaints only when the face would look different.
+    // All three at once; repaints only what the hands swept, or the face when it changed.
     void setClock(Instant date, const TimeZone& zone, bool showsSecondHand);
+    // The same from a reading already made: nothing is computed again.
+    void setClock(Instant date, const TimeZone& zone, bool showsSecondHand, const HandAngles& hands,
+                  bool isDaytime, const QString& spokenTime);
 
     // Paints this view's clock into the largest square centred in `rect`, reusing the view's
     // layer of unmoving parts when size, scale, look and font are those it was drawn for.
@@ -52,12 +56,17 @@ private:
     // Face side, device scale, sub-pixel phase of the face's corner, daytime, numeral font.
     using LayerKey = std::tuple<double, double, double, double, bool, QString>;
 
-    static void paintWithLayer(QPainter& painter, const QRectF& rect, Instant date, const TimeZone& zone,
+    static void paintWithLayer(QPainter& painter, const QRectF& rect, const HandAngles& angles, bool day,
                                bool showsSecondHand, QPixmap& layer, LayerKey& key, Hands& hands);
+    // The pixels the hands cover at these angles, with room for their antialiased edges.
+    QRegion handsRegion(const HandAngles& angles, bool showsSecondHand) const;
 
     Instant date_ = 0;
     TimeZone zone_;
     bool showsSecondHand_ = true;
+    HandAngles angles_;
+    bool day_ = true;
+    QString spokenTime_;
     QPixmap layer_;
     LayerKey layerKey_;
     std::unique_ptr<Hands> hands_;

@@ -6,9 +6,6 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "platform/ListFormatter.h"
-#include "platform/SystemContext.h"
-#include "time/ClockTexts.h"
 #include "ui/TextStyles.h"
 
 namespace horlune {
@@ -76,8 +73,8 @@ DigitalClockRow::DigitalClockRow(const CityClock& clock, const DigitalListLayout
 }
 
 void DigitalClockRow::setClock(const CityClock& clock) {
-    // A converted clock stays equal while the way times are written may switch.
-    if (clock == clock_ && drawnLocale_ == SystemContext::current().localeName()) return;
+    // The reading carries the way times are written: a switch of it is a change too.
+    if (clock == clock_) return;
     const bool referenceChanged = clock.isReference != clock_.isReference;
     clock_ = clock;
     updateTexts();
@@ -102,23 +99,14 @@ void DigitalClockRow::updateFonts() {
 }
 
 void DigitalClockRow::updateTexts() {
-    const QString locale = SystemContext::current().localeName();
-    drawnLocale_ = locale;
-    const TimeZone zone = clock_.timeZone();
-    const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
-    const QString name = clock_.displayName();
-    const QString date = ClockTexts::clockDateText(clock_.date, zone, locale);
-    const QString relation = clock_.relationText();
-    setTextIfChanged(relation_, relation);
-    setTextIfChanged(name_, name);
-    setTextIfChanged(date_, date);
-    setTextIfChanged(time_, time.time);
-    setTextIfChanged(dayPeriod_, time.dayPeriod.value_or(QString()));
-    dayPeriod_->setVisible(time.dayPeriod.has_value());
-
-    const QString timeText = time.dayPeriod ? time.time + QLatin1Char(' ') + *time.dayPeriod : time.time;
-    const QString spoken = ListFormatter::items(locale, {name, timeText, date, relation});
-    if (accessibleName() != spoken) setAccessibleName(spoken);
+    const ClockReading& r = clock_.reading;
+    setTextIfChanged(relation_, r.relation);
+    setTextIfChanged(name_, clock_.displayName());
+    setTextIfChanged(date_, r.date);
+    setTextIfChanged(time_, r.time.time);
+    setTextIfChanged(dayPeriod_, r.time.dayPeriod.value_or(QString()));
+    dayPeriod_->setVisible(r.time.dayPeriod.has_value());
+    if (accessibleName() != r.accessibleName) setAccessibleName(r.accessibleName);
 }
 
 void DigitalClockRow::updateColors() {

@@ -41,7 +41,6 @@ private:
     void updateColors();
 
     CityClock clock_;
-    QString drawnLocale_;
     DigitalListLayout layout_;
     bool pressed_ = false;
     QLabel* relation_;

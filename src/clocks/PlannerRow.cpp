@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/DateFormatter.h"
-#include "platform/SystemContext.h"
-#include "time/ClockTexts.h"
 #include "ui/TextStyles.h"
 
 namespace horlune {
@@ -152,20 +149,14 @@ std::optional<WorkingTime::Shade> PlannerRow::shadeAt(Instant t) const {
 }
 
 void PlannerRow::updateTexts() {
-    const QString locale = SystemContext::current().localeName();
-    const TimeZone zone = clock_.timeZone();
-    const ClockTime time = ClockTexts::clockTimeText(clock_.date, zone, locale);
-    const QString when = (time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time) +
-                         QStringLiteral("  ") + ClockTexts::clockDateText(clock_.date, zone, locale);
+    const ClockReading& r = clock_.reading;
+    const QString when = r.timeWithDayPeriod() + QStringLiteral("  ") + r.date;
     if (when != when_) {
         when_ = when;
         whenLineValid_ = false;
     }
     //: a planner row spoken: city, time, weekday, as "Tokyo, 11:00 PM Thursday"
-    QString spoken =
-        tr("%1, %2 %3")
-            .arg(clock_.displayName(), time.dayPeriod ? time.time + ' ' + *time.dayPeriod : time.time,
-                 DateFormatter::text(locale, zone, QStringLiteral("EEEE"), clock_.date));
+    QString spoken = tr("%1, %2 %3").arg(clock_.displayName(), r.timeWithDayPeriod(), r.weekday);
     if (const auto shade = shadeAt(clock_.date)) {
         QString word;
         switch (*shade) {

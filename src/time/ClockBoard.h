@@ -10,8 +10,8 @@
 namespace horlune {
 
 // What every clock style shows after one change: each city's clock for the one resolved
-// instant, the reference city and whether a time is being converted. Made once per change
-// and handed to the style on screen.
+// instant with its finished reading, the reference city and whether a time is being converted.
+// Made once per change by `ClockBoardBuilder` and handed to the style on screen.
 struct ClockBoard {
     static constexpr double kHour = 3600;
 
@@ -21,6 +21,9 @@ struct ClockBoard {
     Instant shown = 0;  // the converted instant; the current time in live mode
     double selectionLength = kHour;
     Instant now = 0;
+    // Changes with the way times are written (locale, hour cycle) and the system zone: what a
+    // view caches beyond the readings (a planner's day, a face's numerals) is stale then.
+    quint64 generation = 0;
 };
 
 }  // namespace horlune

@@ -73,7 +73,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       // the way times are written, which comes with a tick of its own.
       ticks_(new TickSubscription(ticks, *this, [this](Instant now) {
           const bool converting = conversion_->isConverting();
-          if (converting && drawnLocale_ == SystemContext::current().localeName()) return;
+          if (converting && boards_.currentGeneration() == board_.generation) return;
           redraw(now);
           if (converting) converterBar_->refresh();
       })) {
@@ -187,17 +187,11 @@ void ContentView::refreshTickNeed() {
 }
 
 void ContentView::redraw(Instant now) {
-    // Read only while converting: live clocks redraw on every tick anyway, and this is the
-    // one-second path.
-    if (conversion_->isConverting()) drawnLocale_ = SystemContext::current().localeName();
     // One board per change, for whichever style is shown.
     const bool converting = conversion_->isConverting();
-    board_ = {conversion_->clocks(now),
-              conversion_->referenceCity(),
-              converting,
-              converting ? conversion_->displayedInstant() : now,
-              conversion_->selectionLength(),
-              now};
+    board_ = boards_.build(conversion_->clocks(now), conversion_->referenceCity(), converting,
+                           converting ? conversion_->displayedInstant() : now, conversion_->selectionLength(),
+                           now);
     if (shownStyle_) shownStyle_->setBoard(board_);
 }
 

@@ -8,6 +8,7 @@
 #include "model/ClockStyle.h"
 #include "time/CityClock.h"
 #include "time/ClockBoard.h"
+#include "time/ClockBoardBuilder.h"
 #include "window/ClockActions.h"
 #include "window/SlidingPane.h"
 
@@ -100,7 +101,7 @@ private:
     std::unique_ptr<ConversionState> conversion_;
     ClockBoard board_;
     ClockStyleView* shownStyle_ = nullptr;
-    QString drawnLocale_;  // how times were written when converted clocks were last drawn
+    ClockBoardBuilder boards_;
     std::optional<City> draggingCity_;
 
     QStackedWidget* clocksArea_;

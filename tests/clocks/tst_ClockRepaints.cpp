@@ -9,6 +9,7 @@
 #include "platform/TimeZoneDatabase.h"
 #include "support/PaintCounter.h"
 #include "support/PinnedSystemContext.h"
+#include "time/ClockBoardBuilder.h"
 
 using namespace horlune;
 
@@ -26,7 +27,7 @@ QList<CityClock> eightClocks(Instant t, bool converting) {
         const QString zone = QString::fromLatin1(id);
         out.append(CityClock{City(zone.section('/', -1), QString(), zone), t, utc, converting, false});
     }
-    return out;
+    return ClockBoardBuilder::finished(out);
 }
 
 }  // namespace
@@ -109,6 +110,39 @@ private Q_SLOTS:
                 QVERIFY2(paints.ofLabels(&grid, QString::fromLatin1(label)) == 0,
                          qPrintable(QString::fromLatin1(c.what) + u": "_qs + QString::fromLatin1(label)));
         }
+    }
+
+    // A tick repaints only what the hands covered and now cover: the screen must end up as a
+    // face painted whole would, with no trace of where a hand was.
+    void handsLeaveNoTraceWhereTheyWere() {
+        test::PinnedSystemContext context(kNoon, u"UTC"_qs, u"en_US"_qs);
+        AnalogClockView face;
+        face.resize(180, 180);
+        const TimeZone tokyo = *TimeZoneDatabase::shared().zone(u"Asia/Tokyo"_qs);
+        face.setClock(kNoon, tokyo, true);
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        test::PaintCounter::drawPending();
+        const auto differingPixels = [&face] {
+            const QImage shown =
+                face.screen()->grabWindow(face.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = face.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown.size() != whole.size()) return -1;
+            int differing = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
+            return differing;
+        };
+        // Every second of a minute and a half sweeps all round, over the minute's turn; then
+        // the second hand is taken away.
+        for (int s = 1; s <= 90; ++s) {
+            face.setClock(kNoon + s, tokyo, true);
+            test::PaintCounter::drawPending();
+            if (s % 15 == 0) QCOMPARE(differingPixels(), 0);
+        }
+        face.setClock(kNoon + 91, tokyo, false);
+        test::PaintCounter::drawPending();
+        QCOMPARE(differingPixels(), 0);
     }
 };
 

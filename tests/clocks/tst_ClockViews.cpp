@@ -12,8 +12,10 @@
 #include "clocks/AnalogClockView.h"
 #include "clocks/DigitalClockList.h"
 #include "clocks/DigitalClockRow.h"
+#include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "support/PinnedSystemContext.h"
+#include "time/ClockBoardBuilder.h"
 #include "ui/TextStyles.h"
 
 using namespace horlune;
@@ -26,9 +28,12 @@ TimeZone zone(const char* id) {
 
 const Instant kNoon = test::utc(2025, 1, 15, 12, 7, 30);
 
+// With its reading, as the window's board gives it.
 CityClock clockOf(const char* name, const char* zoneID, Instant t = kNoon, bool reference = false) {
-    return CityClock{City(QString::fromUtf8(name), QString(), QString::fromLatin1(zoneID)), t, zone("UTC"),
-                     false, reference};
+    CityClock clock{City(QString::fromUtf8(name), QString(), QString::fromLatin1(zoneID)), t, zone("UTC"),
+                    false, reference};
+    clock.reading = ClockBoardBuilder::readingOf(clock, SystemContext::current().localeName());
+    return clock;
 }
 
 QList<CityClock> clocks(const QStringList& names, Instant t = kNoon) {
