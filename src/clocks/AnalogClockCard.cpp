@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <QContextMenuEvent>
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -31,17 +30,6 @@ QLabel* centredLabel(const QFont& font, const QString& name, QWidget* parent) {
     return label;
 }
 
-void setTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    if (palette.color(QPalette::WindowText) == color) return;
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 // A line too long for the column (a relation in German or French beside small faces) goes on
 // to a second one instead of being cut off; the grid keeps room under each face for that.
 void fitToWidth(QLabel* label, int width) {
@@ -53,8 +41,7 @@ void fitToWidth(QLabel* label, int width) {
 }  // namespace
 
 AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidget* parent)
-    : QWidget(parent),
-      clock_(clock),
+    : ClickableClock(clock, parent),
       face_(new AnalogClockView(this)),
       name_(centredLabel(TextStyles::headline(), QStringLiteral("name"), this)),
       date_(centredLabel(TextStyles::subheadline(), QStringLiteral("date"), this)),
@@ -81,18 +68,13 @@ AnalogClockCard::AnalogClockCard(const CityClock& clock, double clockSize, QWidg
     updateColors();
 }
 
-void AnalogClockCard::setClock(const CityClock& clock) {
-    if (clock == clock_) return;
-    const bool referenceChanged = clock.isReference != clock_.isReference;
-    const bool nameChanged = clock.displayName() != clock_.displayName();
+void AnalogClockCard::clockChanged(const CityClock& before) {
     // Within a minute only the hands move.
-    const bool textsChanged =
-        clock.reading.date != clock_.reading.date || clock.reading.relation != clock_.reading.relation;
-    clock_ = clock;
+    const ClockReading& r = clock().reading;
     setFace();
-    if (textsChanged) updateTexts();
-    if (nameChanged) updateName();
-    if (referenceChanged) {
+    if (r.date != before.reading.date || r.relation != before.reading.relation) updateTexts();
+    if (clock().displayName() != before.displayName()) updateName();
+    if (clock().isReference != before.isReference) {
         updateColors();
         update();
     }
@@ -110,19 +92,20 @@ void AnalogClockCard::setClockSize(double clockSize) {
 }
 
 void AnalogClockCard::setFace() {
-    const ClockReading& r = clock_.reading;
-    face_->setClock(clock_.date, clock_.timeZone(), !clock_.isConverting, r.hands, r.isDaytime, r.time.time);
+    const ClockReading& r = clock().reading;
+    face_->setClock(clock().date, clock().timeZone(), !clock().isConverting, r.hands, r.isDaytime,
+                    r.time.time);
 }
 
 void AnalogClockCard::updateTexts() {
-    setTextIfChanged(date_, clock_.reading.date);
-    setTextIfChanged(relation_, clock_.reading.relation);
+    setTextIfChanged(date_, clock().reading.date);
+    setTextIfChanged(relation_, clock().reading.relation);
     fitToWidth(date_, qRound(clockSize_) + kColumnPadding);
     fitToWidth(relation_, qRound(clockSize_) + kColumnPadding);
 }
 
 void AnalogClockCard::updateName() {
-    const QString full = clock_.displayName();
+    const QString full = clock().displayName();
     const int width = qRound(clockSize_) + kColumnPadding;
     // A long name takes another line rather than losing its end ("Ho Chi Minh City", lines
     // break after a hyphen too: "Ho-Chi-Minh-Stadt"); only a piece longer than a line is cut.
@@ -144,7 +127,7 @@ void AnalogClockCard::updateName() {
 void AnalogClockCard::updateColors() {
     const QColor secondary = TextStyles::secondary(palette());
     setTextColor(date_, secondary);
-    setTextColor(relation_, clock_.isReference ? TextStyles::orange() : secondary);
+    setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
 }
 
 void AnalogClockCard::changeEvent(QEvent* event) {
@@ -158,31 +141,13 @@ void AnalogClockCard::changeEvent(QEvent* event) {
 }
 
 void AnalogClockCard::paintEvent(QPaintEvent*) {
-    if (!clock_.isReference) return;
+    if (!clock().isReference) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(TextStyles::orange(), kRingWidth));
     p.setBrush(Qt::NoBrush);
     const double half = kRingWidth / 2;
     p.drawEllipse(QRectF(face_->geometry()).adjusted(half, half, -half, -half));
-}
-
-void AnalogClockCard::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->setAccepted(pressed_);
-}
-
-void AnalogClockCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) Q_EMIT clicked();
-}
-
-void AnalogClockCard::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-    Q_EMIT contextMenuRequested(event->globalPos());
 }
 
 }  // namespace horlune

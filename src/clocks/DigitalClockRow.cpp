@@ -1,9 +1,8 @@
 #include "DigitalClockRow.h"
 
-#include <QContextMenuEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "ui/TextStyles.h"
@@ -19,21 +18,10 @@ QLabel* lineLabel(const QString& name, QWidget* parent) {
     return label;
 }
 
-void setTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    if (palette.color(QPalette::WindowText) == color) return;
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
 }  // namespace
 
 DigitalClockRow::DigitalClockRow(const CityClock& clock, const DigitalListLayout& layout, QWidget* parent)
-    : QWidget(parent),
-      clock_(clock),
+    : ClickableClock(clock, parent),
       layout_(layout),
       relation_(lineLabel(QStringLiteral("relation"), this)),
       name_(lineLabel(QStringLiteral("name"), this)),
@@ -72,13 +60,9 @@ DigitalClockRow::DigitalClockRow(const CityClock& clock, const DigitalListLayout
     updateColors();
 }
 
-void DigitalClockRow::setClock(const CityClock& clock) {
-    // The reading carries the way times are written: a switch of it is a change too.
-    if (clock == clock_) return;
-    const bool referenceChanged = clock.isReference != clock_.isReference;
-    clock_ = clock;
+void DigitalClockRow::clockChanged(const CityClock& before) {
     updateTexts();
-    if (referenceChanged) updateColors();
+    if (clock().isReference != before.isReference) updateColors();
 }
 
 void DigitalClockRow::setListLayout(const DigitalListLayout& layout) {
@@ -99,9 +83,9 @@ void DigitalClockRow::updateFonts() {
 }
 
 void DigitalClockRow::updateTexts() {
-    const ClockReading& r = clock_.reading;
+    const ClockReading& r = clock().reading;
     setTextIfChanged(relation_, r.relation);
-    setTextIfChanged(name_, clock_.displayName());
+    setTextIfChanged(name_, clock().displayName());
     setTextIfChanged(date_, r.date);
     setTextIfChanged(time_, r.time.time);
     setTextIfChanged(dayPeriod_, r.time.dayPeriod.value_or(QString()));
@@ -112,8 +96,8 @@ void DigitalClockRow::updateTexts() {
 void DigitalClockRow::updateColors() {
     const QColor secondary = TextStyles::secondary(palette());
     const QColor text = palette().color(QPalette::WindowText);
-    const QColor emphasis = clock_.isReference ? TextStyles::orange() : text;
-    setTextColor(relation_, clock_.isReference ? TextStyles::orange() : secondary);
+    const QColor emphasis = clock().isReference ? TextStyles::orange() : text;
+    setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
     setTextColor(name_, text);
     setTextColor(date_, secondary);
     setTextColor(time_, emphasis);
@@ -124,24 +108,6 @@ void DigitalClockRow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) updateColors();
     if (event->type() == QEvent::FontChange) updateFonts();
-}
-
-void DigitalClockRow::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->setAccepted(pressed_);
-}
-
-void DigitalClockRow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) Q_EMIT clicked();
-}
-
-void DigitalClockRow::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-    Q_EMIT contextMenuRequested(event->globalPos());
 }
 
 }  // namespace horlune

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
+#include "clocks/ClickableClock.h"
 #include "clocks/DigitalListLayout.h"
-#include "time/CityClock.h"
 
 class QLabel;
 
@@ -11,28 +9,18 @@ namespace horlune {
 
 // One city of the digital list: relation, name and date on the left, the time on the right,
 // in orange on the reference clock.
-class DigitalClockRow : public QWidget {
+class DigitalClockRow : public ClickableClock {
     Q_OBJECT
 
 public:
     DigitalClockRow(const CityClock& clock, const DigitalListLayout& layout, QWidget* parent = nullptr);
 
-    QString cityID() const { return clock_.id(); }
-    const CityClock& clock() const { return clock_; }
     const DigitalListLayout& listLayout() const { return layout_; }
 
-    // Called every second; touches only the parts whose content changed.
-    void setClock(const CityClock& clock);
     void setListLayout(const DigitalListLayout& layout);
 
-Q_SIGNALS:
-    void clicked();
-    void contextMenuRequested(const QPoint& globalPos);
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void clockChanged(const CityClock& before) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -40,9 +28,7 @@ private:
     void updateFonts();
     void updateColors();
 
-    CityClock clock_;
     DigitalListLayout layout_;
-    bool pressed_ = false;
     QLabel* relation_;
     QLabel* name_;
     QLabel* date_;

@@ -15,8 +15,8 @@ qint64 minuteOf(Instant t) {
 
 // The same clock but for its date: what the cached texts depend on besides the minute.
 bool sameTexts(const CityClock& a, const CityClock& b) {
-    return a.city == b.city && a.referenceTimeZone == b.referenceTimeZone && a.isConverting == b.isConverting &&
-           a.isReference == b.isReference;
+    return a.city == b.city && a.referenceTimeZone == b.referenceTimeZone &&
+           a.isConverting == b.isConverting && a.isReference == b.isReference;
 }
 }  // namespace
 
@@ -38,7 +38,8 @@ ClockReading ClockBoardBuilder::readingOf(const CityClock& clock, const QString&
     r.date = ClockTexts::clockDateText(clock.date, zone, locale);
     r.weekday = DateFormatter::text(locale, zone, QStringLiteral("EEEE"), clock.date);
     r.relation = clock.relationText();
-    r.accessibleName = ListFormatter::items(locale, {clock.displayName(), r.timeWithDayPeriod(), r.date, r.relation});
+    r.accessibleName =
+        ListFormatter::items(locale, {clock.displayName(), r.timeWithDayPeriod(), r.date, r.relation});
     r.hands = ClockTexts::handAngles(clock.date, zone);
     r.isDaytime = ClockTexts::isDaytime(clock.date, zone);
     return r;

@@ -16,8 +16,8 @@ namespace horlune {
 // again; a new locale, hour cycle or system zone starts a new generation and forgets the rest.
 class ClockBoardBuilder {
 public:
-    ClockBoard build(QList<CityClock> clocks, std::optional<City> reference, bool isConverting,
-                     Instant shown, double selectionLength, Instant now);
+    ClockBoard build(QList<CityClock> clocks, std::optional<City> reference, bool isConverting, Instant shown,
+                     double selectionLength, Instant now);
     // The generation the current locale and system zone belong to, starting a new one when
     // they changed since the last call.
     quint64 currentGeneration();

@@ -88,7 +88,7 @@ class TestClockViews : public QObject {
 
     // Reuse across ticks, reorders, additions and removals, for cards and rows alike.
     template <typename Container, typename Widget>
-    void checkReuse(Container& container, const QList<Widget*>& (Container::*widgets)() const);
+    void checkReuse(Container& container, QList<Widget*> (Container::*widgets)() const);
 
 private Q_SLOTS:
     void cardsReusedByID();
@@ -107,7 +107,7 @@ private Q_SLOTS:
 };
 
 template <typename Container, typename Widget>
-void TestClockViews::checkReuse(Container& container, const QList<Widget*>& (Container::*widgets)() const) {
+void TestClockViews::checkReuse(Container& container, QList<Widget*> (Container::*widgets)() const) {
     container.resize(1000, 600);
     container.show();
     container.setClocks(clocks(names(4)));

@@ -57,7 +57,8 @@ TEST(ClockBoardBuilder, ReadingsFollowTheMinuteTheClocksAndTheContext) {
         {"the hour cycle switched", kNoon + 30, true, u"HQ"_qs, u"en_US@hours=h23"_qs, u"UTC"_qs, 2, true,
          u"21:08"_qs},
         {"another language", kNoon + 30, true, u"HQ"_qs, u"de_DE"_qs, u"UTC"_qs, 2, true, u"21:08"_qs},
-        {"the system zone moved", kNoon + 30, true, u"HQ"_qs, u"de_DE"_qs, u"Asia/Tokyo"_qs, 2, true, u"21:08"_qs},
+        {"the system zone moved", kNoon + 30, true, u"HQ"_qs, u"de_DE"_qs, u"Asia/Tokyo"_qs, 2, true,
+         u"21:08"_qs},
         {"nothing changed", kNoon + 30, true, u"HQ"_qs, u"de_DE"_qs, u"Asia/Tokyo"_qs, 0, false, u"21:08"_qs},
     };
     quint64 generation = first;
@@ -65,7 +66,8 @@ TEST(ClockBoardBuilder, ReadingsFollowTheMinuteTheClocksAndTheContext) {
         context.locale_ = c.locale;
         context.zone_ = c.zone;
         const int before = builder.readingsMade();
-        board = builder.build(twoClocks(c.t, c.converting, c.tokyoName), std::nullopt, c.converting, c.t, 3600, c.t);
+        board = builder.build(twoClocks(c.t, c.converting, c.tokyoName), std::nullopt, c.converting, c.t,
+                              3600, c.t);
         EXPECT_EQ(builder.readingsMade() - before, c.made) << c.what;
         EXPECT_EQ(board.generation != generation, c.newGeneration) << c.what;
         generation = board.generation;
