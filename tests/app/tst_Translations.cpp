@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -184,6 +186,26 @@ private:
     }
     ContentView& content() { return *app->mainWindow().content(); }
 
+    // The sheet as it is without a calendar store to reach: access allowed, no session bus.
+    AddToCalendarView* openSheetWithoutStore() {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                "unix:path=" + QFile::encodeName(QFileInfo(prefs->path()).dir().filePath(u"no-bus"_qs)));
+        CalendarAccessRecord::besidePreferences(*prefs->store)
+            .setAnswer(CalendarAccessRecord::Answer::allowed);
+        content().addToCalendar();
+        AddToCalendarView* sheet = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                sheet = app->calendarSheets().sheet();
+                return sheet && sheet->isVisible() &&
+                       sheet->calendarRow() == AddToCalendarView::CalendarRow::unreachable;
+            },
+            10000);
+        return shown ? sheet : nullptr;
+    }
+
 private Q_SLOTS:
     void cleanup() {
         tearDown();
@@ -291,6 +313,11 @@ private Q_SLOTS:
         QString problem = holds(app->calendarSheets().sheet(), "calendar sheet");
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         app->calendarSheets().sheet()->close();
+        AddToCalendarView* fileSheet = openSheetWithoutStore();
+        QVERIFY(fileSheet);
+        problem = holds(fileSheet, "calendar sheet without a store");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        fileSheet->close();
         window.openCityPicker();
         QTRY_VERIFY(window.cityPicker() != nullptr && window.cityPicker()->isVisible());
         problem = holds(window.cityPicker(), "picker");
@@ -463,6 +490,10 @@ private Q_SLOTS:
         QTRY_VERIFY(app->calendarSheets().sheet() != nullptr);
         QVERIFY(test::saveScreenshot(app->calendarSheets().sheet(), prefix + u"calendar-sheet"_qs));
         app->calendarSheets().sheet()->close();
+        AddToCalendarView* fileSheet = openSheetWithoutStore();
+        QVERIFY(fileSheet);
+        QVERIFY(test::saveScreenshot(fileSheet, prefix + u"calendar-sheet-no-store"_qs));
+        fileSheet->close();
 
         app->mainWindow().openCityPicker();
         QTRY_VERIFY(app->mainWindow().cityPicker() != nullptr);
