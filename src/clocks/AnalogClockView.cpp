@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -224,18 +225,41 @@ struct AnalogClockView::Hands {
 
 namespace {
 
+// Whether a stroke from ρ1 to ρ2 at θ, `width` wide, may touch a pixel of `dirty`: tested
+// piece by piece, as a slanted hand's own box would take most of the face.
+bool strokeTouches(const QRegion& dirty, QPointF c, double degrees, double from, double to, double width) {
+    constexpr int kPieces = 3;
+    const double step = (to - from) / kPieces, grow = width / 2 + 2;
+    for (int i = 0; i < kPieces; ++i) {
+        const QRectF piece =
+            QRectF(polar(c, from + i * step, degrees), polar(c, from + (i + 1) * step, degrees))
+                .normalized()
+                .adjusted(-grow, -grow, grow, grow);
+        if (dirty.intersects(piece.toAlignedRect())) return true;
+    }
+    return false;
+}
+
+// With a `dirty` region (a tick's repaint), a hand that touches none of it is not drawn: the
+// second hand sweeping past leaves the long minute and hour hands alone most of the time.
 void drawMovingParts(QPainter& p, QPointF c, const AnalogClockView::Hands& hands, const HandAngles& angles,
-                     bool showsSecondHand, bool day) {
+                     bool showsSecondHand, bool day, const QRegion& dirty) {
+    const double r = hands.r;
+    const auto drawn = [&](double degrees, double from, double to, double width) {
+        return dirty.isEmpty() || strokeTouches(dirty, c, degrees, from, to, width);
+    };
     const QColor ink = inkColor(day);
     const QTransform base = p.worldTransform();
     p.setPen(Qt::NoPen);
     fillShape(p, base, c, angles.hour, hands.hourTail, ink);
-    fillShape(p, base, c, angles.hour, hands.hour, ink);
+    if (drawn(angles.hour, 0.14 * r, 0.5 * r, 0.07 * r)) fillShape(p, base, c, angles.hour, hands.hour, ink);
     fillShape(p, base, c, angles.minute, hands.minuteTail, ink);
-    fillShape(p, base, c, angles.minute, hands.minute, ink);
+    if (drawn(angles.minute, 0.14 * r, 0.82 * r, 0.055 * r))
+        fillShape(p, base, c, angles.minute, hands.minute, ink);
     fillShape(p, base, c, 0, hands.hub, ink);
     if (showsSecondHand) {
-        fillShape(p, base, c, angles.second, hands.second, TextStyles::orange());
+        if (drawn(angles.second, -0.16 * r, 0.88 * r, 0.018 * r))
+            fillShape(p, base, c, angles.second, hands.second, TextStyles::orange());
         fillShape(p, base, c, 0, hands.secondHub, TextStyles::orange());
     }
     fillShape(p, base, c, 0, hands.cap, faceColor(day));
@@ -328,7 +352,7 @@ void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSec
     const bool faceChanged = isDaytime != day_ || showsSecondHand != showsSecondHand_;
     const bool handsMoved = angles != angles_;
     const bool spokenChanged = spokenTime != spokenTime_;
-    const QRegion before = faceChanged || !handsMoved ? QRegion() : handsRegion(angles_, showsSecondHand_);
+    const HandAngles before = angles_;
     date_ = date;
     zone_ = zone;
     showsSecondHand_ = showsSecondHand;
@@ -342,31 +366,34 @@ void AnalogClockView::setClock(Instant date, const TimeZone& zone, bool showsSec
     if (faceChanged)
         update();
     else if (handsMoved)
-        update(before + handsRegion(angles, showsSecondHand));
+        update(handsRegion(before, angles, showsSecondHand));
 }
 
-QRegion AnalogClockView::handsRegion(const HandAngles& angles, bool showsSecondHand) const {
+QRegion AnalogClockView::handsRegion(const HandAngles& from, const HandAngles& to,
+                                     bool showsSecondHand) const {
     const QRectF face = faceSquare(contentsRect());
     const double r = face.width() / 2;
     const QPointF c = face.center();
-    // Each hand as a few short pieces, so that a slanted hand asks for a thin band of small
-    // rectangles rather than the box around it; lengths and widths as the hands are drawn.
+    // Each hand as a few short pieces, each piece's box taking both its places, so that a
+    // slanted hand asks for a thin band of a few rectangles rather than the box around it:
+    // every rectangle more costs the repaint machinery more than the pixels it spares.
     struct Stroke {
-        double degrees, from, to, width;
+        double before, after, from, to, width;
+        int pieces;
     };
-    QVarLengthArray<Stroke, 5> strokes{{angles.hour, 0, 0.5 * r, 0.07 * r},
-                                       {angles.minute, 0, 0.82 * r, 0.055 * r},
-                                       {0, 0, 0, 0.1 * r}};  // the hub
-    if (showsSecondHand) strokes.append({angles.second, -0.16 * r, 0.88 * r, 0.07 * r});
-    constexpr int kPieces = 6;
+    QVarLengthArray<Stroke, 4> strokes{{from.hour, to.hour, 0, 0.5 * r, 0.07 * r, 2},
+                                       {from.minute, to.minute, 0, 0.82 * r, 0.055 * r, 3},
+                                       {0, 0, 0, 0, 0.1 * r, 1}};  // the hub
+    if (showsSecondHand) strokes.append({from.second, to.second, -0.16 * r, 0.88 * r, 0.07 * r, 4});
     QRegion region;
     for (const Stroke& s : strokes) {
-        const double step = (s.to - s.from) / kPieces;
+        const double step = (s.to - s.from) / s.pieces;
         const double grow = s.width / 2 + 2;  // half the stroke and the antialiased fringe
-        for (int i = 0; i < (step == 0 ? 1 : kPieces); ++i) {
-            const QPointF a = polar(c, s.from + i * step, s.degrees),
-                          b = polar(c, s.from + (i + 1) * step, s.degrees);
-            region += QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow).toAlignedRect();
+        for (int i = 0; i < s.pieces; ++i) {
+            const double a = s.from + i * step, b = a + step;
+            QRectF box = QRectF(polar(c, a, s.before), polar(c, b, s.before)).normalized();
+            box |= QRectF(polar(c, a, s.after), polar(c, b, s.after)).normalized();
+            region += box.adjusted(-grow, -grow, grow, grow).toAlignedRect();
         }
     }
     return region;
@@ -380,9 +407,10 @@ QSize AnalogClockView::sizeHint() const {
     return {200, 200};
 }
 
-void AnalogClockView::paintEvent(QPaintEvent*) {
+void AnalogClockView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintFace(painter, contentsRect());
+    paintWithLayer(painter, contentsRect(), angles_, day_, showsSecondHand_, layer_, layerKey_, *hands_,
+                   event->region());
 }
 
 void AnalogClockView::paintFace(QPainter& painter, const QRectF& rect) {
@@ -402,7 +430,7 @@ void AnalogClockView::paint(QPainter& painter, const QRectF& rect, Instant date,
 
 void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, const HandAngles& angles,
                                      bool day, bool showsSecondHand, QPixmap& layer, LayerKey& key,
-                                     Hands& hands) {
+                                     Hands& hands, const QRegion& dirty) {
     const QRectF face = faceSquare(rect);
     if (face.isEmpty()) return;
     const double r = face.width() / 2;
@@ -455,7 +483,7 @@ void AnalogClockView::paintWithLayer(QPainter& painter, const QRectF& rect, cons
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawMovingParts(painter, face.center(), Hands::of(r, scale, hands), angles, showsSecondHand, day);
+    drawMovingParts(painter, face.center(), Hands::of(r, scale, hands), angles, showsSecondHand, day, dirty);
     painter.restore();
 }
 

@@ -57,9 +57,10 @@ private:
     using LayerKey = std::tuple<double, double, double, double, bool, QString>;
 
     static void paintWithLayer(QPainter& painter, const QRectF& rect, const HandAngles& angles, bool day,
-                               bool showsSecondHand, QPixmap& layer, LayerKey& key, Hands& hands);
-    // The pixels the hands cover at these angles, with room for their antialiased edges.
-    QRegion handsRegion(const HandAngles& angles, bool showsSecondHand) const;
+                               bool showsSecondHand, QPixmap& layer, LayerKey& key, Hands& hands,
+                               const QRegion& dirty = {});
+    // The pixels the hands cover at either angles, with room for their antialiased edges.
+    QRegion handsRegion(const HandAngles& from, const HandAngles& to, bool showsSecondHand) const;
 
     Instant date_ = 0;
     TimeZone zone_;

@@ -53,9 +53,13 @@ QString Translations::directory() {
 
 QStringList Translations::available(const QString& folder) {
     QStringList out;
-    const QStringList files =
-        QDir(folder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) out << file.mid(kPrefix.size()).chopped(3);
+    // Matched by hand: a name filter is a wildcard, which brings in Qt's regular expressions
+    // (half a megabyte resident) for this one look at start.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        if (file.size() > kPrefix.size() + 3 && file.startsWith(kPrefix) &&
+            file.endsWith(QLatin1String(".qm")))
+            out << file.mid(kPrefix.size()).chopped(3);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 #include "clocks/AnalogClockCard.h"
@@ -123,10 +124,16 @@ private Q_SLOTS:
         face.show();
         QVERIFY(QTest::qWaitForWindowExposed(&face));
         test::PaintCounter::drawPending();
+        // The reference is painted whole, apart from the widget and its repaints.
         const auto differingPixels = [&face] {
             const QImage shown =
                 face.screen()->grabWindow(face.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage whole = face.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage whole(face.size(), QImage::Format_RGB32);
+            whole.fill(face.palette().color(QPalette::Window));
+            QPainter painter(&whole);
+            AnalogClockView::paint(painter, face.contentsRect(), face.date(), face.timeZone(),
+                                   face.showsSecondHand());
+            painter.end();
             if (shown.size() != whole.size()) return -1;
             int differing = 0;
             for (int y = 0; y < whole.height(); ++y)
