@@ -1,7 +1,7 @@
 #include "DBusMenuAdaptor.h"
 
-#include <QDBusMetaType>
 #include <QCoreApplication>
+#include <QDBusMetaType>
 
 #include "PanelMenu.h"
 
@@ -18,7 +18,8 @@ QVariantMap only(const QVariantMap& properties, const QStringList& names) {
 
 }  // namespace
 
-DBusMenuAdaptor::DBusMenuAdaptor(QObject* object, PanelMenu& menu) : QDBusAbstractAdaptor(object), menu_(menu) {
+DBusMenuAdaptor::DBusMenuAdaptor(QObject* object, PanelMenu& menu)
+    : QDBusAbstractAdaptor(object), menu_(menu) {
     connect(&menu_, &PanelMenu::layoutUpdated, this, &DBusMenuAdaptor::LayoutUpdated);
     connect(&menu_, &PanelMenu::itemsChanged, this, [this](const QList<int>& ids) {
         QList<ItemProperties> updated;
@@ -58,7 +59,7 @@ uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringL
 }
 
 QList<DBusMenuAdaptor::ItemProperties> DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids,
-                                                                         const QStringList& propertyNames) {
+                                                                           const QStringList& propertyNames) {
     QList<ItemProperties> out;
     for (int id : ids)
         if (const auto p = menu_.properties(id)) out.append({id, only(*p, propertyNames)});
@@ -94,7 +95,8 @@ QDBusArgument& operator<<(QDBusArgument& out, const DBusMenuAdaptor::LayoutItem&
     out.beginStructure();
     out << item.id << item.properties;
     out.beginArray(qMetaTypeId<QDBusVariant>());
-    for (const DBusMenuAdaptor::LayoutItem& child : item.children) out << QDBusVariant(QVariant::fromValue(child));
+    for (const DBusMenuAdaptor::LayoutItem& child : item.children)
+        out << QDBusVariant(QVariant::fromValue(child));
     out.endArray();
     out.endStructure();
     return out;

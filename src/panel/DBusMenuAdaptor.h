@@ -66,7 +66,7 @@ public Q_SLOTS:
     uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                    horlune::DBusMenuAdaptor::LayoutItem& layout);
     QList<horlune::DBusMenuAdaptor::ItemProperties> GetGroupProperties(const QList<int>& ids,
-                                                                      const QStringList& propertyNames);
+                                                                       const QStringList& propertyNames);
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
     // The ids of the events whose item is unknown.

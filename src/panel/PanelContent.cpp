@@ -18,8 +18,8 @@ PanelContent PanelContent::make(const QList<City>& cities, const QStringList& la
     for (const City& city : cities) {
         const CityClock clock{city, now, localZone, false, false};
         const ClockTime time = ClockTexts::clockTimeText(now, clock.timeZone(), locale);
-        Clock c{city.id(), city.displayName(), time.dayPeriod ? time.time + u' ' + *time.dayPeriod : time.time,
-                clock.relationText()};
+        Clock c{city.id(), city.displayName(),
+                time.dayPeriod ? time.time + u' ' + *time.dayPeriod : time.time, clock.relationText()};
         if (labelCityIDs.contains(c.cityID)) chosen << c.text();
         out.clocks.append(std::move(c));
     }

@@ -27,7 +27,7 @@ QImage PanelIcon::render(Instant t, const TimeZone& zone, int size, Theme theme)
     p.drawEllipse(centre, radius, radius);
 
     // Quarter marks where there is room for them.
-    if (size >= 22) {
+    if (size >= 32) {
         p.setPen(QPen(ink, std::max(1.0, s / 24.0), Qt::SolidLine, Qt::RoundCap));
         for (int q = 0; q < 4; ++q) {
             const double a = q * M_PI / 2.0;

@@ -58,20 +58,20 @@ bool PanelMenu::contains(int id) const {
 std::optional<QVariantMap> PanelMenu::properties(int id) const {
     const auto label = [](const QString& text) { return QVariantMap{{QStringLiteral("label"), text}}; };
     switch (id) {
-    case kRoot:
-        return QVariantMap{{QStringLiteral("children-display"), QStringLiteral("submenu")}};
-    case kConvert:
-    case kShow:
-    case kSettings:
-    case kQuit:
-        return label(dbusMenuLabel(commandLabels().at(id - kConvert)));
-    case kQuitSeparator:
-        return QVariantMap{{QStringLiteral("type"), QStringLiteral("separator")}};
-    case kCitiesEnd:
-        if (clocks_.isEmpty()) return std::nullopt;
-        return QVariantMap{{QStringLiteral("type"), QStringLiteral("separator")}};
-    default:
-        break;
+        case kRoot:
+            return QVariantMap{{QStringLiteral("children-display"), QStringLiteral("submenu")}};
+        case kConvert:
+        case kShow:
+        case kSettings:
+        case kQuit:
+            return label(dbusMenuLabel(commandLabels().at(id - kConvert)));
+        case kQuitSeparator:
+            return QVariantMap{{QStringLiteral("type"), QStringLiteral("separator")}};
+        case kCitiesEnd:
+            if (clocks_.isEmpty()) return std::nullopt;
+            return QVariantMap{{QStringLiteral("type"), QStringLiteral("separator")}};
+        default:
+            break;
     }
     const qsizetype city = qsizetype(id) - kFirstCity;
     if (city < 0 || city >= clocks_.size()) return std::nullopt;
@@ -88,10 +88,13 @@ bool PanelMenu::handleEvent(int id, const QString& eventId) {
         QTimer::singleShot(0, this, [this, cityID = clocks_[city].cityID] { Q_EMIT cityChosen(cityID); });
         return true;
     }
-    static const QList<std::pair<int, Command>> commands{
-        {kConvert, Command::convert}, {kShow, Command::show}, {kSettings, Command::settings}, {kQuit, Command::quit}};
+    static const QList<std::pair<int, Command>> commands{{kConvert, Command::convert},
+                                                         {kShow, Command::show},
+                                                         {kSettings, Command::settings},
+                                                         {kQuit, Command::quit}};
     for (const auto& [item, command] : commands)
-        if (item == id) QTimer::singleShot(0, this, [this, command = command] { Q_EMIT commandChosen(command); });
+        if (item == id)
+            QTimer::singleShot(0, this, [this, command = command] { Q_EMIT commandChosen(command); });
     return true;
 }
 

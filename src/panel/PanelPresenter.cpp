@@ -24,8 +24,9 @@ PanelPresenter::PanelPresenter(ClockStore& store, InterfacePreferences& preferen
       item_(menu_, host.bus()) {
     connect(&preferences_, &InterfacePreferences::showInPanelChanged, this, &PanelPresenter::sync);
     connect(&host_, &PanelHost::availabilityChanged, this, &PanelPresenter::sync);
-    // A panel that restarted knows nothing of the item.
-    connect(&host_, &PanelHost::watcherAppeared, &item_, &StatusNotifierItem::registerWithWatcher);
+    // A watcher that came back after a gap finds the item shown afresh; one that took over
+    // at once knows nothing of it.
+    connect(&host_, &PanelHost::watcherReplaced, &item_, &StatusNotifierItem::registerWithWatcher);
     connect(&store_, &ClockStore::citiesChanged, this, &PanelPresenter::refresh);
     connect(&preferences_, &InterfacePreferences::panelLabelCitiesChanged, this, &PanelPresenter::refresh);
     connect(&ticks_, &TickSource::tick, this, &PanelPresenter::onTick);
@@ -76,7 +77,8 @@ void PanelPresenter::sync() {
 }
 
 void PanelPresenter::onTick(Instant now) {
-    if (qint64(std::floor(now / 60.0)) != minute_ || SystemContext::current().localeName() != locale_) refresh();
+    if (qint64(std::floor(now / 60.0)) != minute_ || SystemContext::current().localeName() != locale_)
+        refresh();
 }
 
 void PanelPresenter::refresh() {

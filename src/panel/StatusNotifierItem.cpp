@@ -61,8 +61,9 @@ void StatusNotifierItem::hide() {
 
 void StatusNotifierItem::registerWithWatcher() {
     if (!shown_) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(PanelHost::kWatcherService, kWatcherPath, kWatcherInterface,
-                                                       QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(PanelHost::kWatcherService, kWatcherPath, kWatcherInterface,
+                                       QStringLiteral("RegisterStatusNotifierItem"));
     call << service_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* w) {

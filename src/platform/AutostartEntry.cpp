@@ -32,7 +32,8 @@ QString quoted(const QString& argument) {
 AutostartEntry::AutostartEntry(QString folder) : folder_(std::move(folder)) {}
 
 QString AutostartEntry::standardFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
 }
 
 QString AutostartEntry::filePath() const {
@@ -46,7 +47,8 @@ bool AutostartEntry::exists() const {
 std::optional<QString> AutostartEntry::execValue(const QString& executable, const QStringList& arguments) {
     QStringList words;
     for (const QString& word : QStringList{executable} + arguments) {
-        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        if (std::any_of(word.begin(), word.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
             return std::nullopt;
         words << quoted(word);
     }
@@ -58,15 +60,17 @@ std::optional<QString> AutostartEntry::execValue(const QString& executable, cons
 }
 
 QByteArray AutostartEntry::contents(const QString& execValue) {
-    return QByteArrayLiteral("[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Horlune\n"
-                             "Icon=io.github.horlune.Horlune\n"
-                             "Exec=") +
+    return QByteArrayLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=Horlune\n"
+               "Icon=io.github.horlune.Horlune\n"
+               "Exec=") +
            execValue.toUtf8() +
-           QByteArrayLiteral("\n"
-                             "Terminal=false\n"
-                             "X-GNOME-Autostart-enabled=true\n");
+           QByteArrayLiteral(
+               "\n"
+               "Terminal=false\n"
+               "X-GNOME-Autostart-enabled=true\n");
 }
 
 bool AutostartEntry::write(const QString& executable, const QStringList& arguments) const {
@@ -91,7 +95,8 @@ bool AutostartEntry::write(const QString& executable, const QStringList& argumen
 bool AutostartEntry::remove() const {
     QFile file(filePath());
     if (!file.exists() || file.remove()) return true;
-    qCWarning(lcHorlune) << "cannot stop starting at login: cannot remove" << filePath() << file.errorString();
+    qCWarning(lcHorlune) << "cannot stop starting at login: cannot remove" << filePath()
+                         << file.errorString();
     return false;
 }
 

@@ -14,9 +14,9 @@ PanelHost::PanelHost(QDBusConnection bus, QObject* parent) : QObject(parent), bu
     }
     watcher_ = new QDBusServiceWatcher(kWatcherService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& owner) {
+            [this](const QString&, const QString& before, const QString& owner) {
                 setAvailable(!owner.isEmpty());
-                if (!owner.isEmpty()) Q_EMIT watcherAppeared();
+                if (!before.isEmpty() && !owner.isEmpty()) Q_EMIT watcherReplaced();
                 setKnown();
             });
     QDBusPendingCall call = bus_.interface()->asyncCall(QStringLiteral("NameHasOwner"), kWatcherService);
@@ -25,10 +25,7 @@ PanelHost::PanelHost(QDBusConnection bus, QObject* parent) : QObject(parent), bu
         w->deleteLater();
         const QDBusPendingReply<bool> reply = *w;
         // A change seen meanwhile is newer than this answer.
-        if (!known_ && reply.isValid() && reply.value()) {
-            setAvailable(true);
-            Q_EMIT watcherAppeared();
-        }
+        if (!known_ && reply.isValid() && reply.value()) setAvailable(true);
         setKnown();
     });
 }

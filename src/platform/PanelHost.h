@@ -29,8 +29,9 @@ public:
 
 Q_SIGNALS:
     void availabilityChanged(bool available);
-    // A watcher took the name: a new one that knows none of the items registered before.
-    void watcherAppeared();
+    // Another watcher took the name over without a gap (a panel restarting): it knows none of
+    // the items registered before.
+    void watcherReplaced();
     // Once, when isKnown() turns true.
     void known();
 

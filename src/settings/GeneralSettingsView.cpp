@@ -103,9 +103,9 @@ void GeneralSettingsView::showPreferences() {
 QWidget* GeneralSettingsView::buildPanelSection() {
     QFrame* box = section(this);
     panel_ = new QCheckBox(tr("Show in the &panel"), box);
-    panelExplanation_ = explanation(
-        tr("This desktop's panel shows no items of apps. On GNOME, the AppIndicator extension adds them."),
-        box);
+    panelExplanation_ = explanation(tr("This desktop's panel does not show items of apps. On GNOME, the "
+                                       "AppIndicator extension adds them."),
+                                    box);
     labelCities_ = new QToolButton(box);
     labelCities_->setPopupMode(QToolButton::InstantPopup);
     labelCities_->setToolButtonStyle(Qt::ToolButtonTextOnly);

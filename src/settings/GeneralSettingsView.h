@@ -21,7 +21,7 @@ class GeneralSettingsView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFormHeight = 420;
+    static constexpr int kFormHeight = 400;
 
     // Without a panel host the panel option is disabled, as where no panel shows items.
     GeneralSettingsView(ClockStore& store, InterfacePreferences& preferences, PanelHost* panel = nullptr,

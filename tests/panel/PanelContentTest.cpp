@@ -19,8 +19,8 @@ const City london(u"London"_qs, u"United Kingdom"_qs, u"Europe/London"_qs);
 const City newYork(u"New York"_qs, u"United States"_qs, u"America/New_York"_qs);
 const City kolkata(u"Kolkata"_qs, u"India"_qs, u"Asia/Kolkata"_qs);
 
-PanelContent content(const QList<City>& cities, const QStringList& label, Instant t = utc(2025, 3, 10, 14, 15),
-                     const char* locale = "en_US") {
+PanelContent content(const QList<City>& cities, const QStringList& label,
+                     Instant t = utc(2025, 3, 10, 14, 15), const char* locale = "en_US") {
     return PanelContent::make(cities, label, t, *TimeZoneDatabase::shared().zone(u"America/New_York"_qs),
                               QString::fromLatin1(locale));
 }
@@ -52,9 +52,10 @@ TEST(PanelContent, EveryClockWithItsDayAndOffsetFromTheSystemZone) {
     QList<City> cities{tokyo, newYork, kolkata};
     cities[2].customName = u"Office_&_Co"_qs;
     const PanelContent got = content(cities, {}, utc(2025, 3, 10, 16, 15));
-    EXPECT_EQ(got.summary(), u"Tokyo 1:15 AM, Tomorrow, +13HRS\n"
-                             "New York 12:15 PM, Today, +0HRS\n"
-                             "Office_&_Co 9:45 PM, Today, +9:30HRS"_qs);
+    EXPECT_EQ(got.summary(),
+              u"Tokyo 1:15 AM, Tomorrow, +13HRS\n"
+              "New York 12:15 PM, Today, +0HRS\n"
+              "Office_&_Co 9:45 PM, Today, +9:30HRS"_qs);
     EXPECT_EQ(got.clocks[0].cityID, tokyo.id());
 }
 
@@ -85,14 +86,15 @@ TEST(PanelMenu, CitiesThenCommandsAndTheRevisionGrowsOnlyWithTheItems) {
     PanelMenu menu;
     QSignalSpy layout(&menu, &PanelMenu::layoutUpdated);
     QSignalSpy items(&menu, &PanelMenu::itemsChanged);
-    const QList<int> commands{PanelMenu::kConvert, PanelMenu::kShow, PanelMenu::kSettings, PanelMenu::kQuitSeparator,
-                              PanelMenu::kQuit};
+    const QList<int> commands{PanelMenu::kConvert, PanelMenu::kShow, PanelMenu::kSettings,
+                              PanelMenu::kQuitSeparator, PanelMenu::kQuit};
     EXPECT_EQ(menu.children(PanelMenu::kRoot), commands);
     EXPECT_FALSE(menu.properties(PanelMenu::kCitiesEnd));
 
     menu.setClocks({clock(tokyo, u"11:15 PM"_qs), clock(london, u"2:15 PM"_qs)});
-    EXPECT_EQ(menu.children(PanelMenu::kRoot),
-              (QList<int>{PanelMenu::kFirstCity, PanelMenu::kFirstCity + 1, PanelMenu::kCitiesEnd}) + commands);
+    EXPECT_EQ(
+        menu.children(PanelMenu::kRoot),
+        (QList<int>{PanelMenu::kFirstCity, PanelMenu::kFirstCity + 1, PanelMenu::kCitiesEnd}) + commands);
     EXPECT_EQ(layout.count(), 1);
     const uint revision = menu.revision();
 
@@ -100,7 +102,8 @@ TEST(PanelMenu, CitiesThenCommandsAndTheRevisionGrowsOnlyWithTheItems) {
     menu.setClocks({clock(tokyo, u"11:16 PM"_qs), clock(london, u"2:16 PM"_qs)});
     EXPECT_EQ(menu.revision(), revision);
     ASSERT_EQ(items.count(), 1);
-    EXPECT_EQ(items[0][0].value<QList<int>>(), (QList<int>{PanelMenu::kFirstCity, PanelMenu::kFirstCity + 1}));
+    EXPECT_EQ(items[0][0].value<QList<int>>(),
+              (QList<int>{PanelMenu::kFirstCity, PanelMenu::kFirstCity + 1}));
     EXPECT_EQ(menu.properties(PanelMenu::kFirstCity)->value(u"label"_qs), u"Tokyo 11:16 PM"_qs);
     menu.setClocks({clock(tokyo, u"11:16 PM"_qs), clock(london, u"2:16 PM"_qs)});
     EXPECT_EQ(items.count(), 1);
@@ -122,10 +125,14 @@ TEST(PanelMenu, OnlyAClickOnAnItemItHasDoesAnything) {
     QSignalSpy cities(&menu, &PanelMenu::cityChosen);
 
     const std::tuple<int, QString, bool> events[] = {
-        {PanelMenu::kShow, u"hovered"_qs, true},     {PanelMenu::kQuit, u"opened"_qs, true},
-        {PanelMenu::kQuit, u"Clicked"_qs, true},     {PanelMenu::kFirstCity + 2, u"clicked"_qs, false},
-        {-1, u"clicked"_qs, false},                  {PanelMenu::kCitiesEnd + 1000, u"clicked"_qs, false},
-        {PanelMenu::kShow, u"clicked"_qs, true},     {PanelMenu::kFirstCity + 1, u"clicked"_qs, true},
+        {PanelMenu::kShow, u"hovered"_qs, true},
+        {PanelMenu::kQuit, u"opened"_qs, true},
+        {PanelMenu::kQuit, u"Clicked"_qs, true},
+        {PanelMenu::kFirstCity + 2, u"clicked"_qs, false},
+        {-1, u"clicked"_qs, false},
+        {PanelMenu::kCitiesEnd + 1000, u"clicked"_qs, false},
+        {PanelMenu::kShow, u"clicked"_qs, true},
+        {PanelMenu::kFirstCity + 1, u"clicked"_qs, true},
         {PanelMenu::kQuitSeparator, u"clicked"_qs, true},
     };
     for (const auto& [id, event, known] : events)

@@ -39,7 +39,8 @@ TEST(AutostartEntry, WrittenWholeAndRemoved) {
     EXPECT_TRUE(text.contains("\nExec=/usr/bin/horlune --in-panel\n"));
     EXPECT_TRUE(text.contains("\nType=Application\n"));
     // Nothing but the entry is left in the folder: no temporary file beside it.
-    EXPECT_EQ(QDir(dir.path() + u"/autostart"_qs).entryList(QDir::Files), QStringList{AutostartEntry::kFileName});
+    EXPECT_EQ(QDir(dir.path() + u"/autostart"_qs).entryList(QDir::Files),
+              QStringList{AutostartEntry::kFileName});
     EXPECT_TRUE(entry.remove());
     EXPECT_FALSE(entry.exists());
 }
