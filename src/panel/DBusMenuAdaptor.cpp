@@ -1,6 +1,5 @@
 #include "DBusMenuAdaptor.h"
 
-#include <QCoreApplication>
 #include <QDBusMetaType>
 
 #include "PanelMenu.h"
@@ -40,9 +39,7 @@ void DBusMenuAdaptor::registerTypes() {
 }
 
 QString DBusMenuAdaptor::textDirection() const {
-    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL")
-               ? QStringLiteral("rtl")
-               : QStringLiteral("ltr");
+    return menu_.isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
 
 DBusMenuAdaptor::LayoutItem DBusMenuAdaptor::layout(int parentId, int depth, const QStringList& names) const {

@@ -36,6 +36,9 @@ public:
     static QString dbusMenuLabel(const QString& qtLabel);
 
     void setClocks(const QList<PanelContent::Clock>& clocks);
+    // The interface's direction, which the panel lays the menu out in.
+    void setRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
+    bool isRightToLeft() const { return rightToLeft_; }
     uint revision() const { return revision_; }
 
     // The root's children, in order.
@@ -58,6 +61,7 @@ Q_SIGNALS:
 private:
     QList<PanelContent::Clock> clocks_;
     uint revision_ = 1;
+    bool rightToLeft_ = false;
 };
 
 }  // namespace horlune

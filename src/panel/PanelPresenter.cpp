@@ -22,6 +22,7 @@ PanelPresenter::PanelPresenter(ClockStore& store, InterfacePreferences& preferen
       ticks_(ticks),
       host_(host),
       item_(menu_, host.bus()) {
+    menu_.setRightToLeft(QGuiApplication::isRightToLeft());
     connect(&preferences_, &InterfacePreferences::showInPanelChanged, this, &PanelPresenter::sync);
     connect(&host_, &PanelHost::availabilityChanged, this, &PanelPresenter::sync);
     // A watcher that came back after a gap finds the item shown afresh; one that took over

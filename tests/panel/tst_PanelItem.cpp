@@ -44,7 +44,8 @@ public:
         QDBusConnection::disconnectFromBus(u"watcher"_qs);
     }
     bool start() {
-        return bus_.registerObject(StatusNotifierItem::kWatcherPath, this, QDBusConnection::ExportScriptableSlots) &&
+        return bus_.registerObject(StatusNotifierItem::kWatcherPath, this,
+                                   QDBusConnection::ExportScriptableSlots) &&
                bus_.registerService(PanelHost::kWatcherService);
     }
     void stop() {
@@ -67,12 +68,13 @@ class PanelReader : public QObject {
 
 public:
     explicit PanelReader(QString service)
-        : service_(std::move(service)), bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"panel"_qs)) {
+        : service_(std::move(service)),
+          bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"panel"_qs)) {
         for (const char* name : {"XAyatanaNewLabel", "NewToolTip", "NewIcon"})
             bus_.connect(service_, StatusNotifierItem::kItemPath, u"org.kde.StatusNotifierItem"_qs,
                          QString::fromLatin1(name), this, SLOT(heard(QDBusMessage)));
-        bus_.connect(service_, StatusNotifierItem::kMenuPath, u"com.canonical.dbusmenu"_qs, u"LayoutUpdated"_qs, this,
-                     SLOT(heard(QDBusMessage)));
+        bus_.connect(service_, StatusNotifierItem::kMenuPath, u"com.canonical.dbusmenu"_qs,
+                     u"LayoutUpdated"_qs, this, SLOT(heard(QDBusMessage)));
     }
     ~PanelReader() override { QDBusConnection::disconnectFromBus(u"panel"_qs); }
 
@@ -85,9 +87,8 @@ public:
         return pending.reply();
     }
     QVariant property(const QString& name) {
-        const QDBusMessage reply =
-            call(StatusNotifierItem::kItemPath, u"org.freedesktop.DBus.Properties"_qs, u"Get"_qs,
-                 {u"org.kde.StatusNotifierItem"_qs, name});
+        const QDBusMessage reply = call(StatusNotifierItem::kItemPath, u"org.freedesktop.DBus.Properties"_qs,
+                                        u"Get"_qs, {u"org.kde.StatusNotifierItem"_qs, name});
         if (reply.type() != QDBusMessage::ReplyMessage) return {};
         return reply.arguments().value(0).value<QDBusVariant>().variant();
     }
@@ -99,8 +100,8 @@ public:
     }
     // The labels of the root's children, as the panel would show them.
     QStringList menuLabels() {
-        const QDBusMessage reply = call(StatusNotifierItem::kMenuPath, u"com.canonical.dbusmenu"_qs, u"GetLayout"_qs,
-                                        {0, -1, QStringList()});
+        const QDBusMessage reply = call(StatusNotifierItem::kMenuPath, u"com.canonical.dbusmenu"_qs,
+                                        u"GetLayout"_qs, {0, -1, QStringList()});
         if (reply.arguments().size() != 2) return {u"no layout"_qs};
         DBusMenuAdaptor::LayoutItem root;
         reply.arguments().at(1).value<QDBusArgument>() >> root;
@@ -165,12 +166,14 @@ private Q_SLOTS:
         QCOMPARE(panel.property(u"Menu"_qs).value<QDBusObjectPath>().path(), StatusNotifierItem::kMenuPath);
         auto tip = panel.toolTip();
         QCOMPARE(tip.title, u"Tokyo 11:15 PM"_qs);
-        QCOMPARE(tip.text, u"Tokyo 11:15 PM, Today, +13HRS\n"
-                           "London 2:15 PM, Today, +4HRS\n"
-                           "New York 10:15 AM, Today, +0HRS"_qs);
-        QCOMPARE(panel.menuLabels(), (QStringList{u"Tokyo 11:15 PM"_qs, u"London 2:15 PM"_qs, u"New York 10:15 AM"_qs,
-                                                  u"separator"_qs, u"_Convert a Time\u2026"_qs, u"_Show Horlune"_qs,
-                                                  u"S_ettings\u2026"_qs, u"separator"_qs, u"_Quit"_qs}));
+        QCOMPARE(tip.text,
+                 u"Tokyo 11:15 PM, Today, +13HRS\n"
+                 "London 2:15 PM, Today, +4HRS\n"
+                 "New York 10:15 AM, Today, +0HRS"_qs);
+        QCOMPARE(panel.menuLabels(),
+                 (QStringList{u"Tokyo 11:15 PM"_qs, u"London 2:15 PM"_qs, u"New York 10:15 AM"_qs,
+                              u"separator"_qs, u"_Convert a Time\u2026"_qs, u"_Show Horlune"_qs,
+                              u"S_ettings\u2026"_qs, u"separator"_qs, u"_Quit"_qs}));
 
         // The next minute, and a second within it that changes nothing.
         tick(kNow + 60);
@@ -186,13 +189,14 @@ private Q_SLOTS:
         QCOMPARE(panel.heardSignals, QStringList());
 
         // The clocks change: a city chosen for the label, the first clock removed, a new one.
-        app->preferences().setPanelLabelCities({test::builtIn(u"London"_qs).id(), test::builtIn(u"New York"_qs).id()});
+        app->preferences().setPanelLabelCities(
+            {test::builtIn(u"London"_qs).id(), test::builtIn(u"New York"_qs).id()});
         QTRY_COMPARE(panel.label(), u"London 2:16 PM \u00b7 New York 10:16 AM"_qs);
         app->store().remove(test::builtIn(u"Tokyo"_qs));
         app->store().add(test::builtIn(u"Sydney"_qs));
         QTRY_VERIFY(panel.heardSignals.contains(u"LayoutUpdated"_qs));
         QCOMPARE(panel.menuLabels().mid(0, 4), (QStringList{u"London 2:16 PM"_qs, u"New York 10:16 AM"_qs,
-                                                             u"Sydney 1:16 AM"_qs, u"separator"_qs}));
+                                                            u"Sydney 1:16 AM"_qs, u"separator"_qs}));
         QVERIFY(panel.toolTip().text.endsWith(u"Sydney 1:16 AM, Tomorrow, +15HRS"_qs));
         app->store().remove(test::builtIn(u"London"_qs));
         app->store().remove(test::builtIn(u"New York"_qs));
@@ -275,7 +279,8 @@ private Q_SLOTS:
         QTRY_VERIFY(general->panelCheck()->isEnabled());
         QVERIFY(!app->panel().isShown());
 
-        QTest::mouseClick(general->panelCheck(), Qt::LeftButton, {}, QPoint(8, general->panelCheck()->height() / 2));
+        QTest::mouseClick(general->panelCheck(), Qt::LeftButton, {},
+                          QPoint(8, general->panelCheck()->height() / 2));
         QTRY_VERIFY(app->panel().isShown());
         QTRY_COMPARE(watcher->items, QStringList{service()});
 
@@ -337,8 +342,9 @@ private Q_SLOTS:
     // For a person to look at: the face at the sizes panels draw, on each kind of panel.
     void iconRenders() {
         const TimeZone tokyo = *TimeZoneDatabase::shared().zone(u"Asia/Tokyo"_qs);
-        for (const auto& [theme, name, panel] : {std::tuple{PanelIcon::Theme::light, "light", QColor(0xf0, 0xf0, 0xf0)},
-                                                 std::tuple{PanelIcon::Theme::dark, "dark", QColor(0x24, 0x24, 0x24)}}) {
+        for (const auto& [theme, name, panel] :
+             {std::tuple{PanelIcon::Theme::light, "light", QColor(0xf0, 0xf0, 0xf0)},
+              std::tuple{PanelIcon::Theme::dark, "dark", QColor(0x24, 0x24, 0x24)}}) {
             for (int size : {16, 22, 32}) {
                 const QImage icon = PanelIcon::render(kNow, tokyo, size, theme);
                 QCOMPARE(icon.size(), QSize(size, size));
@@ -347,8 +353,10 @@ private Q_SLOTS:
                 shown.fill(panel);
                 QPainter(&shown).drawImage(0, 0, icon);
                 QVERIFY(QDir().mkpath(QStringLiteral(HORLUNE_SCREENSHOT_DIR)));
-                QVERIFY(shown.scaled(size * 8, size * 8).save(
-                    QStringLiteral(HORLUNE_SCREENSHOT_DIR "/panel-icon-%1-%2.png").arg(QLatin1String(name)).arg(size)));
+                QVERIFY(shown.scaled(size * 8, size * 8)
+                            .save(QStringLiteral(HORLUNE_SCREENSHOT_DIR "/panel-icon-%1-%2.png")
+                                      .arg(QLatin1String(name))
+                                      .arg(size)));
             }
         }
         // The pixels go in network byte order: alpha first.
