@@ -13,12 +13,14 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "conversion/ConversionState.h"
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
 #include "panel/DBusMenuAdaptor.h"
 #include "panel/PanelIcon.h"
 #include "panel/PanelPresenter.h"
 #include "platform/AutostartEntry.h"
+#include "platform/DesktopSettings.h"
 #include "platform/PanelHost.h"
 #include "platform/TimeZoneDatabase.h"
 #include "settings/GeneralSettingsView.h"
@@ -28,6 +30,7 @@
 #include "support/FakeDesktopPortal.h"
 #include "support/Screenshot.h"
 #include "time/TickSource.h"
+#include "window/ContentView.h"
 
 using namespace horlune;
 
@@ -235,6 +238,39 @@ private Q_SLOTS:
 
         panel.event(PanelMenu::kSettings);
         QTRY_VERIFY(app->settingsWindow() && app->settingsWindow()->isVisible());
+
+        // Convert a Time: the window, converting from the current time.
+        app->mainWindow().close();
+        QTRY_VERIFY(!app->hasWindow());
+        panel.event(PanelMenu::kConvert);
+        QTRY_VERIFY(app->hasWindow() && app->mainWindow().isVisible());
+        QTRY_VERIFY(app->mainWindow().content()->conversion().isConverting());
+    }
+
+    // The icon follows the desktop's light or dark, but GNOME's top bar is dark in both.
+    void iconFollowsThePanelsTheme() {
+        const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+        for (const auto& [session, scheme, theme] :
+             {std::tuple{"KDE", 2u, PanelIcon::Theme::light}, std::tuple{"KDE", 1u, PanelIcon::Theme::dark},
+              std::tuple{"ubuntu:GNOME", 2u, PanelIcon::Theme::dark}}) {
+            qputenv("XDG_CURRENT_DESKTOP", session);
+            test::FakeDesktopPortal portal;
+            portal.setColorScheme(scheme);
+            QVERIFY(portal.publish());
+            watcher = std::make_unique<TestWatcher>();
+            QVERIFY(watcher->start());
+            start();
+            QTRY_VERIFY(app->panel().isShown());
+            DesktopSettings settings;
+            app->followDesktop(settings);
+            QTRY_COMPARE(app->panel().theme(), theme);
+            const QList<StatusNotifierItem::Pixmap> drawn = app->panel().item().icon();
+            QCOMPARE(drawn.size(), int(std::size(PanelIcon::kSizes)));
+            QCOMPARE(drawn, PanelIcon::pixmaps(kNow, test::builtIn(u"Tokyo"_qs).timeZone(), theme));
+            app.reset();
+            watcher.reset();
+        }
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
     }
 
     void withoutAWatcherTheOptionSaysSoUntilOneAppears() {
