@@ -122,9 +122,10 @@ rows = [
     ("X server CPU for it, planner with 8 rows", cell(fresh_p, "xcpu", "ms/s", 3), "", "", ""),
     ("resident memory after start, planner with 8 rows", cell(fresh_p, "rss", "MiB", 1, 45.0), "", "",
      "<= 45 MiB"),
-    # In the panel with the window closed: a tick a minute, and no more than the digital list.
-    ("idle CPU, in the panel, window closed", cell(panel, "cpu", "ms/s", 3, get(fresh_d, "cpu") or 0.1), "", "",
-     "<= 8 digital clocks'"),
+    # In the panel with the window closed: a tick a minute, held to the digital list's target; the
+    # digital clocks' own figure of the same run stands beside it.
+    ("idle CPU, in the panel, window closed", cell(panel, "cpu", "ms/s", 3, 0.1), "", "",
+     f"<= 0.1 ms/s (8 digital clocks: {fmt(get(fresh_d, 'cpu'), 'ms/s', 3)})"),
     ("context switches, in the panel, window closed", cell(panel, "ctx", "/s", 2), "", "", ""),
     ("resident memory, in the panel, window closed", cell(panel, "rss", "MiB", 1, 45.0), "", "", "<= 45 MiB"),
     ("context switches, 8 analog clocks", cell(fresh_a, "ctx", "/s", 2), cell(returning, "ctx", "/s", 2), "", ""),

@@ -1,5 +1,8 @@
 #include "HorluneApp.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "AppearanceController.h"
 #include "ClockCommands.h"
 #include "MainWindow.h"
@@ -20,9 +23,6 @@
 #include "ui/ScrollAreaAccessible.h"
 #include "window/ContentView.h"
 #include "window/PlaceTimeView.h"
-
-#include <QApplication>
-#include <QTimer>
 
 namespace horlune {
 
