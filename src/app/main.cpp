@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = horlune::CommandLine::answer(
             argc, argv, "horlune",
             "Shows the time in cities around the world and converts times between them.\n"
+            "With --in-panel and the panel item on it starts in the desktop's panel, without a window.\n"
             "Qt's own options (-platform, -style, -reverse ...) are passed on to Qt."))
         return *exitCode;
     // Taken before Qt starts: its X11 plugin takes the launch's startup id out of the environment.
