@@ -1,11 +1,11 @@
 // Writes the preferences of a throw-away profile through the app's own stores, so the file is
 // exactly what the app reads at start (bench/idle-bench.sh seeds its runs with it):
 //
-//   horlune_seed_profile [--returning] FILE analog|digital|planner CITY...
+//   horlune_seed_profile [--returning] [--panel] FILE analog|digital|planner CITY...
 //
 // CITY is a name of the built-in catalog ("New York", "São Paulo"). --returning seeds the
 // profile of someone who has used the app for a while: a full Recent list, checked in those
-// cities over the last hours, and calendar access allowed.
+// cities over the last hours, and calendar access allowed. --panel turns the panel item on.
 
 #include <QCoreApplication>
 #include <cmath>
@@ -39,12 +39,18 @@ void recordRecentChecks(ClockStore& store) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
-    const bool returning = args.size() > 1 && args[1] == QLatin1String("--returning");
-    if (returning) args.removeAt(1);
+    const auto option = [&args](const char* name) {
+        const bool given = args.size() > 1 && args[1] == QLatin1String(name);
+        if (given) args.removeAt(1);
+        return given;
+    };
+    const bool returning = option("--returning");
+    const bool panel = option("--panel");
     const auto style = args.size() > 2 ? ClockStyle::fromStoredText(args[2]) : std::nullopt;
     if (args.size() < 4 || !style) {
-        std::fprintf(stderr,
-                     "usage: horlune_seed_profile [--returning] FILE analog|digital|planner CITY...\n");
+        std::fprintf(
+            stderr,
+            "usage: horlune_seed_profile [--returning] [--panel] FILE analog|digital|planner CITY...\n");
         return 2;
     }
     QList<City> cities;
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
         PreferencesStore prefs(args[1]);
         prefs.setData(ClockStore::kCitiesKey, *City::encodeList(cities));
         InterfacePreferences(prefs).setClockStyle(*style);
+        if (panel) InterfacePreferences(prefs).setShowInPanel(true);
         if (returning) {
             ClockStore store(prefs);
             recordRecentChecks(store);
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
     const ClockStore store(reread);
     const auto access = CalendarAccessRecord::besidePreferences(reread).answer();
     if (store.cities() != cities || InterfacePreferences(reread).clockStyle() != *style ||
+        InterfacePreferences(reread).showInPanel() != panel ||
         (returning && (store.history() != history || history.size() != ClockStore::kMaxHistory ||
                        access != CalendarAccessRecord::Answer::allowed))) {
         std::fprintf(stderr, "horlune_seed_profile: %s does not read back as written\n", qPrintable(args[1]));

@@ -9,7 +9,9 @@
 #
 # Horlune runs with two profiles: a first start's (the eight cities, nothing else) and a
 # returning user's (the eight cities, a full Recent list and calendar access allowed, which
-# must not bring the calendar store's libraries in at start).
+# must not bring the calendar store's libraries in at start). A third idles in the panel: the
+# eight digital clocks with the panel item on (the session gets a bare watcher, watcher.py),
+# measured after its window was closed as a window manager closes it.
 #
 #   bench/idle-bench.sh            Release build in build-bench/, then every run (about 8 min)
 #
@@ -24,7 +26,7 @@
 #   NO_PEER=1        skip GNOME Clocks
 #   IDLE_PARTS       which measurements: "idle starts" (default), or one of them
 #   IDLE_APPS        which idle profiles (default "horlune-analog horlune-digital horlune-planner
-#                    horlune-returning", and GNOME Clocks unless NO_PEER=1)
+#                    horlune-returning horlune-panel", and GNOME Clocks unless NO_PEER=1)
 # Runs by hand, as root or through sudo for the packages; CI does not run it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -52,7 +54,7 @@ REFERENCE=$ROOT/$BUILD/bench/horlune_reference_clock
 SEED=$ROOT/$BUILD/bench/horlune_seed_profile
 TOOLS=$ROOT/$BUILD/idle-tools
 mkdir -p "$TOOLS"
-for tool in startwatch damagecount; do
+for tool in startwatch damagecount closewindow; do
     if [[ ! -x $TOOLS/$tool || $HERE/$tool.c -nt $TOOLS/$tool ]]; then
         # shellcheck disable=SC2046
         gcc -O2 -Wall -o "$TOOLS/$tool" "$HERE/$tool.c" $(pkg-config --cflags --libs x11 xdamage)
@@ -132,6 +134,7 @@ seed() {
         horlune-digital) "$SEED" "$conf" digital "${CITIES[@]}" ;;
         horlune-planner) "$SEED" "$conf" planner "${CITIES[@]}" ;;
         horlune-returning) "$SEED" --returning "$conf" analog "${CITIES[@]}" ;;
+        horlune-panel) "$SEED" --panel "$conf" digital "${CITIES[@]}" ;;
         clocks | reference | empty) ;;
     esac
 }
@@ -157,10 +160,21 @@ idle() {
         rc=0
         fresh_profile "$dir/s"
         seed "$name" "$XDG_CONFIG_HOME"
-        start_xvfb "$dir/xvfb.log"
-        export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE
+        # errexit does not reach into a subshell on the left of ||: a display in use must end it here.
+        start_xvfb "$dir/xvfb.log" || exit 1
+        export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE PANEL=
+        [[ $name != horlune-panel ]] || PANEL=1
         export CMD=$(app_cmd "$name")
         dbus-run-session -- bash -c "$SESSION_SETUP"'
+            if [[ -n $PANEL ]]; then
+                /usr/bin/python3 "$HERE/watcher.py" --registered "$dir/items.txt" >"$dir/watcher.log" 2>&1 &
+                for _ in $(seq 100); do
+                    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+                        --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher 2>/dev/null |
+                        grep -q true && break
+                    sleep 0.1
+                done
+            fi
             "$TOOLS/startwatch" -t 60 -o "$dir/start.txt" -- $CMD >"$dir/app.log" 2>&1 &
             sw=$!
             for _ in $(seq 600); do [[ -s $dir/start.txt ]] && break; sleep 0.1; done
@@ -168,10 +182,22 @@ idle() {
             pid=$(sed -n "s/.*pid=\([0-9]*\).*/\1/p" "$dir/start.txt")
             win=$(sed -n "s/.*win=\(0x[0-9a-f]*\).*/\1/p" "$dir/start.txt")
             sleep "$SETTLE"
-            "$TOOLS/damagecount" -w "$win" -t "$DUR" >"$dir/damage.txt" 2>&1 &
-            dc=$!
+            if [[ -n $PANEL ]]; then
+                # Into the panel: the window closed, the process still there, no window left to draw.
+                [[ -s $dir/items.txt ]] || { echo "no panel item" >&2; kill "$pid"; exit 1; }
+                "$TOOLS/closewindow" "$win"
+                for _ in $(seq 100); do xwininfo -id "$win" >/dev/null 2>&1 || break; sleep 0.1; done
+                xwininfo -id "$win" >/dev/null 2>&1 && { echo "the window stayed" >&2; kill "$pid"; exit 1; }
+                sleep "$SETTLE"
+                kill -0 "$pid" || { echo "the app ended with its window" >&2; exit 1; }
+                echo "frames=0 (no window)" >"$dir/damage.txt"
+                dc=
+            else
+                "$TOOLS/damagecount" -w "$win" -t "$DUR" >"$dir/damage.txt" 2>&1 &
+                dc=$!
+            fi
             python3 "$HERE/measure.py" --pid "$pid" --also xvfb="$XVFB_PID" --duration "$DUR" --out "$dir/idle.json"
-            wait $dc
+            [[ -z $dc ]] || wait $dc
             if command -v xwd >/dev/null && command -v convert >/dev/null; then
                 xwd -root | convert xwd:- -crop 1300x800+0+0 "$dir/shot.png" || true
             fi
@@ -205,7 +231,8 @@ starts() {
             mkdir -p "$OUT/start-$name"
             [[ $name != horlune-* ]] || seed "$name" "$PROFILES/$name"
         done
-        start_xvfb "$dir/xvfb.log"
+        # errexit does not reach into a subshell on the left of ||: a display in use must end it here.
+        start_xvfb "$dir/xvfb.log" || exit 1
         export DISPLAY=:$DN HERE TOOLS OUT START_RUNS START_ROUNDS PROFILES
         local cmds=()
         for name in "$@"; do cmds+=("$name=$(app_cmd "$name")"); done
@@ -237,7 +264,7 @@ starts() {
 }
 
 PARTS=${IDLE_PARTS:-idle starts}
-read -ra APPS <<<"${IDLE_APPS:-horlune-analog horlune-digital horlune-planner horlune-returning}"
+read -ra APPS <<<"${IDLE_APPS:-horlune-analog horlune-digital horlune-planner horlune-returning horlune-panel}"
 [[ ${NO_PEER:-0} == 1 || -n ${IDLE_APPS:-} ]] || APPS+=(clocks)
 [[ " $PARTS " == *" idle "* ]] || APPS=()
 for name in "${APPS[@]}"; do

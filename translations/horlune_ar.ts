@@ -734,6 +734,22 @@
         <source>&amp;Cancel</source>
         <translation>أل&amp;غِ</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>الإظهار في ال&amp;لوحة</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>لا تعرض لوحة سطح المكتب هذا أيقونات التطبيقات. في GNOME تضيفها إضافة AppIndicator.</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>المدن في التسمية</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>التشغيل عند &amp;تسجيل الدخول</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -874,6 +890,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>إظهار لوحة السجل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>&amp;تحويل وقت…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>إ&amp;ظهار Horlune</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>الإ&amp;عدادات…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
     </message>
 </context>
 <context>

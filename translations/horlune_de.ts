@@ -714,6 +714,22 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>In der &amp;Leiste anzeigen</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>Die Leiste dieser Arbeitsumgebung zeigt keine Symbole von Apps. Unter GNOME fügt die Erweiterung AppIndicator sie hinzu.</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>Städte in der Beschriftung</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Beim Anmel&amp;den starten</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -850,6 +866,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>Den Verlauf einblenden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>&amp;Zeit umrechnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>Horlune &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>&amp;Einstellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>

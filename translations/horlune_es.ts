@@ -714,6 +714,22 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Mostrar en el &amp;panel</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>El panel de este escritorio no muestra iconos de aplicaciones. En GNOME, la extensión AppIndicator los añade.</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>Ciudades en la etiqueta</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Abrir al &amp;iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -850,6 +866,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>Mostrar el panel Recientes (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>&amp;Convertir una hora…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>&amp;Mostrar Horlune</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>&amp;Ajustes…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,22 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Afficher dans le &amp;panneau</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>Le panneau de ce bureau n’affiche pas les icônes des applications. Sous GNOME, l’extension AppIndicator les ajoute.</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>Villes dans le libellé</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>&amp;Lancer à l’ouverture de session</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -850,6 +866,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>Afficher le volet Récents (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>&amp;Convertir une heure…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>&amp;Afficher Horlune</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>&amp;Réglages…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>

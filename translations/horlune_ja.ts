@@ -709,6 +709,22 @@
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>パネルに表示(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>このデスクトップのパネルはアプリのアイコンを表示しません。GNOME では AppIndicator 拡張機能で表示できます。</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>ラベルに表示する都市</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -844,6 +860,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>履歴パネルを表示（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>時刻を変換(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>Horlune を表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>設定(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,22 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Mostrar no &amp;painel</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>O painel desta área de trabalho não mostra ícones de aplicativos. No GNOME, a extensão AppIndicator os adiciona.</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>Cidades no rótulo</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar ao &amp;entrar na sessão</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -850,6 +866,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>Mostrar o painel Recentes (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>&amp;Converter um horário…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>&amp;Mostrar o Horlune</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>Con&amp;figurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 <context>

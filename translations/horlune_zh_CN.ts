@@ -709,6 +709,22 @@
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>在面板中显示(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s panel does not show items of apps. On GNOME, the AppIndicator extension adds them.</source>
+        <translation>此桌面的面板不显示应用图标。在 GNOME 中，AppIndicator 扩展可以添加它们。</translation>
+    </message>
+    <message>
+        <source>Cities in the label</source>
+        <translation>标签中的城市</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>horlune::HistoryView</name>
@@ -844,6 +860,25 @@
     <message>
         <source>Show the Recent pane (%1)</source>
         <translation>显示最近面板（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>horlune::PanelMenu</name>
+    <message>
+        <source>&amp;Convert a Time…</source>
+        <translation>换算时间(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horlune</source>
+        <translation>显示 Horlune(&amp;H)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings…</source>
+        <translation>设置(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
     </message>
 </context>
 <context>

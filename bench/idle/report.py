@@ -101,6 +101,7 @@ def behind(run):
 
 fresh_a, fresh_d, returning, peer = (idle(n) for n in ("horlune-analog", "horlune-digital", "horlune-returning", "clocks"))
 fresh_p = idle("horlune-planner")
+panel = idle("horlune-panel")
 s_fresh, s_returning = starts("horlune-analog"), starts("horlune-returning")
 s_peer, s_ref, s_empty = starts("clocks"), starts("reference"), starts("empty")
 ref_draw = median_draw(s_ref)
@@ -121,6 +122,12 @@ rows = [
     ("X server CPU for it, planner with 8 rows", cell(fresh_p, "xcpu", "ms/s", 3), "", "", ""),
     ("resident memory after start, planner with 8 rows", cell(fresh_p, "rss", "MiB", 1, 45.0), "", "",
      "<= 45 MiB"),
+    # In the panel with the window closed: a tick a minute, held to the digital list's target; the
+    # digital clocks' own figure of the same run stands beside it.
+    ("idle CPU, in the panel, window closed", cell(panel, "cpu", "ms/s", 3, 0.1), "", "",
+     f"<= 0.1 ms/s (8 digital clocks: {fmt(get(fresh_d, 'cpu'), 'ms/s', 3)})"),
+    ("context switches, in the panel, window closed", cell(panel, "ctx", "/s", 2), "", "", ""),
+    ("resident memory, in the panel, window closed", cell(panel, "rss", "MiB", 1, 45.0), "", "", "<= 45 MiB"),
     ("context switches, 8 analog clocks", cell(fresh_a, "ctx", "/s", 2), cell(returning, "ctx", "/s", 2), "", ""),
     ("context switches, 8 digital clocks", cell(fresh_d, "ctx", "/s", 2), "", cell(peer, "ctx", "/s", 2), ""),
     ("frames drawn, 8 analog clocks", cell(fresh_a, "frames", "/min", 1), cell(returning, "frames", "/min", 1),

@@ -1,5 +1,8 @@
 #include "HorluneApp.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "AppearanceController.h"
 #include "ClockCommands.h"
 #include "MainWindow.h"
@@ -8,7 +11,10 @@
 #include "model/ClockStore.h"
 #include "model/DirectoryLookup.h"
 #include "model/InterfacePreferences.h"
+#include "panel/PanelPresenter.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DesktopSettings.h"
+#include "platform/PanelHost.h"
 #include "platform/SystemContext.h"
 #include "platform/TimeZoneDatabase.h"
 #include "search/SearchResultID.h"
@@ -45,17 +51,89 @@ HorluneApp::HorluneApp(PreferencesStore& preferences, QObject* parent)
     // Before any scroll area is asked for by a screen reader.
     ScrollAreaAccessible::install();
     prepareZones(*store_);
-    window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
-    calendarSheets_ = std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, window_.get());
-    connect(window_->content(), &ContentView::draftRequested, calendarSheets_.get(),
-            [this](const EventDraft& draft) { calendarSheets_->present(draft); });
-    connect(window_.get(), &MainWindow::settingsRequested, this, &HorluneApp::showSettings);
+    // The window is made when first shown: a start into the panel makes none.
+    panelHost_ = std::make_unique<PanelHost>();
+    panel_ = std::make_unique<PanelPresenter>(*store_, *interface_, *ticks_, *panelHost_);
+    followPanelPreferences();
     ticks_->start();
 }
 
 HorluneApp::~HorluneApp() {
     // A top-level window of its own: it goes before the store it shows.
     delete settings_.data();
+    // Off the bus before the window and store it names go.
+    panel_.reset();
+}
+
+void HorluneApp::makeWindow() {
+    window_ = std::make_unique<MainWindow>(*store_, *interface_, *ticks_, *commands_, places_.get());
+    calendarSheets_ = std::make_unique<CalendarSheetPresenter>(*calendar_, *store_, window_.get());
+    connect(window_->content(), &ContentView::draftRequested, calendarSheets_.get(),
+            [this](const EventDraft& draft) { calendarSheets_->present(draft); });
+    connect(window_.get(), &MainWindow::settingsRequested, this, &HorluneApp::showSettings);
+    connect(window_.get(), &MainWindow::closed, this, [this] {
+        // Queued: the window is still in its own close event.
+        if (panel_->isShown()) QTimer::singleShot(0, this, &HorluneApp::closeIntoPanel);
+    });
+    connect(window_.get(), &MainWindow::firstFrameDrawn, this, [this] {
+        if (!std::exchange(drawn_, true)) Q_EMIT firstFrameDrawn();
+    });
+}
+
+MainWindow& HorluneApp::mainWindow() {
+    if (!window_) makeWindow();
+    return *window_;
+}
+
+CalendarSheetPresenter& HorluneApp::calendarSheets() {
+    mainWindow();
+    return *calendarSheets_;
+}
+
+void HorluneApp::closeIntoPanel() {
+    // Shown again meanwhile, or the panel went away: the window stays.
+    if (!window_ || window_->isVisible() || !panel_->isShown()) return;
+    // Its actions name the content that is going.
+    commands_->setActions(std::nullopt);
+    calendarSheets_.reset();
+    window_.reset();
+}
+
+void HorluneApp::followPanelPreferences() {
+    // With the item in the panel, the last window closed is no reason to quit.
+    const auto followPanel = [](bool shown) { QApplication::setQuitOnLastWindowClosed(!shown); };
+    followPanel(panel_->isShown());
+    connect(panel_.get(), &PanelPresenter::shownChanged, this, followPanel);
+    connect(panel_.get(), &PanelPresenter::showWindowRequested, this,
+            [this](const QString& token) { presentMainWindow(token); });
+    connect(panel_.get(), &PanelPresenter::cityRequested, this,
+            [this](const QString&) { presentMainWindow(); });
+    connect(panel_.get(), &PanelPresenter::commandRequested, this, [this](PanelMenu::Command command) {
+        switch (command) {
+            case PanelMenu::Command::convert: {
+                presentMainWindow();
+                const ClockActions actions = window_->content()->clockActions();
+                if (actions.hasCities && !actions.isConverting) actions.startConverting();
+                break;
+            }
+            case PanelMenu::Command::settings:
+                showSettings();
+                break;
+            case PanelMenu::Command::quit:
+                QCoreApplication::quit();
+                break;
+            case PanelMenu::Command::show:
+                presentMainWindow();
+                break;
+        }
+    });
+    connect(interface_.get(), &InterfacePreferences::startAtLoginChanged, this, [](bool start) {
+        const AutostartEntry entry;
+        if (start)
+            entry.write(QCoreApplication::applicationFilePath(), {QStringLiteral("--in-panel")});
+        else
+            entry.remove();
+    });
 }
 
 SettingsView* HorluneApp::settingsWindow() const {
@@ -65,7 +143,7 @@ SettingsView* HorluneApp::settingsWindow() const {
 void HorluneApp::showSettings() {
     if (!settings_) {
         // Its view state is not kept between openings.
-        settings_ = new SettingsView(*store_, *interface_, *ticks_, places_.get());
+        settings_ = new SettingsView(*store_, *interface_, *ticks_, places_.get(), panelHost_.get());
         settings_->setAttribute(Qt::WA_DeleteOnClose);
     }
     settings_->show();
@@ -77,7 +155,7 @@ void HorluneApp::presentMainWindow(const QString& activationToken) {
     // Qt's Wayland plugin hands the token from the environment to the compositor as the
     // window asks to be activated; without one a compositor may only mark it as urgent.
     if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    MainWindow& w = *window_;
+    MainWindow& w = mainWindow();
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();
     w.raise();
@@ -125,6 +203,7 @@ void HorluneApp::showSearchResult(const QString& action, const QString& text,
 
 void HorluneApp::followDesktop(DesktopSettings& desktop) {
     appearance_->followDesktop(desktop);
+    panel_->followDesktop(desktop);
     auto applyClockFormat = [](DesktopSettings::ClockFormat format) {
         using Format = DesktopSettings::ClockFormat;
         SystemContext::setHourCycle(format == Format::twentyFourHour ? SystemContext::HourCycle::h23

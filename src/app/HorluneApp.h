@@ -15,14 +15,17 @@ class DesktopSettings;
 class DirectoryLookup;
 class InterfacePreferences;
 class MainWindow;
+class PanelHost;
+class PanelPresenter;
 class PlaceTimeView;
 class PreferencesStore;
 class SettingsView;
 class TickSource;
 
 // The application's long-lived objects: one store on the user's preferences, the
-// preferences, the appearance, the tick, the commands, the place search, the main window
-// and, while it is open, the settings window.
+// preferences, the appearance, the tick, the commands, the place search, the panel item, the
+// main window and, while it is open, the settings window. With the panel item shown, closing
+// the main window destroys it and the app lives on in the panel; it is made again when asked.
 class HorluneApp : public QObject {
     Q_OBJECT
 
@@ -32,9 +35,14 @@ public:
 
     ClockStore& store() { return *store_; }
     CalendarService& calendarService() { return *calendar_; }
-    CalendarSheetPresenter& calendarSheets() { return *calendarSheets_; }
+    // The main window's; made with it.
+    CalendarSheetPresenter& calendarSheets();
     InterfacePreferences& preferences() { return *interface_; }
-    MainWindow& mainWindow() { return *window_; }
+    // Made again if it was closed into the panel.
+    MainWindow& mainWindow();
+    bool hasWindow() const { return window_ != nullptr; }
+    PanelHost& panelHost() { return *panelHost_; }
+    PanelPresenter& panel() { return *panel_; }
     TickSource& ticks() { return *ticks_; }
     ClockCommands& commands() { return *commands_; }
     DirectoryLookup& places() { return *places_; }
@@ -53,7 +61,15 @@ public:
     // Follows the desktop's light or dark preference and its 12- or 24-hour clock.
     void followDesktop(DesktopSettings& desktop);
 
+Q_SIGNALS:
+    // After the first frame of the first main window.
+    void firstFrameDrawn();
+
 private:
+    void makeWindow();
+    void closeIntoPanel();
+    void followPanelPreferences();
+
     std::unique_ptr<ClockStore> store_;
     std::unique_ptr<CalendarService> calendar_;
     std::unique_ptr<InterfacePreferences> interface_;
@@ -61,10 +77,13 @@ private:
     std::unique_ptr<TickSource> ticks_;
     std::unique_ptr<ClockCommands> commands_;
     std::unique_ptr<DirectoryLookup> places_;
+    std::unique_ptr<PanelHost> panelHost_;
+    std::unique_ptr<PanelPresenter> panel_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<CalendarSheetPresenter> calendarSheets_;
     QPointer<SettingsView> settings_;
     QPointer<PlaceTimeView> placeView_;
+    bool drawn_ = false;
 };
 
 }  // namespace horlune

@@ -164,6 +164,10 @@ bool MainWindow::event(QEvent* event) {
         drawn_ = true;
         // Queued: the children paint and the frame is flushed before this runs.
         QMetaObject::invokeMethod(this, &MainWindow::firstFrameDrawn, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Close) {
+        const bool handled = QMainWindow::event(event);
+        if (event->isAccepted()) Q_EMIT closed();
+        return handled;
     }
     return QMainWindow::event(event);
 }

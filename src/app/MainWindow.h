@@ -47,6 +47,8 @@ Q_SIGNALS:
     // Once, just after the window's first frame was drawn: work that need not delay it
     // waits for this.
     void firstFrameDrawn();
+    // The user closed the window (it is hidden, not yet gone).
+    void closed();
 
 protected:
     bool event(QEvent* event) override;

@@ -5,8 +5,11 @@
 
 #include "HorluneApp.h"
 #include "MainWindow.h"
+#include "model/InterfacePreferences.h"
+#include "panel/PanelPresenter.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopSettings.h"
+#include "platform/PanelHost.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
@@ -22,6 +25,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = horlune::CommandLine::answer(
             argc, argv, "horlune",
             "Shows the time in cities around the world and converts times between them.\n"
+            "With --in-panel and the panel item on it starts in the desktop's panel, without a window.\n"
             "Qt's own options (-platform, -style, -reverse ...) are passed on to Qt."))
         return *exitCode;
     // Taken before Qt starts: its X11 plugin takes the launch's startup id out of the environment.
@@ -54,10 +58,22 @@ int main(int argc, char* argv[]) {
                      });
     // The icon waits for the first frame: drawn from SVG at every size X11 keeps, it held
     // that frame back by some ten milliseconds.
-    QObject::connect(&horlune.mainWindow(), &horlune::MainWindow::firstFrameDrawn, &app, [] {
+    QObject::connect(&horlune, &horlune::HorluneApp::firstFrameDrawn, &app, [] {
         QApplication::setWindowIcon(
             QIcon::fromTheme(kApplicationID, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
     });
-    horlune.mainWindow().show();
+    // Started at login with the panel item on: into the panel, unless no panel shows it.
+    if (QApplication::arguments().contains(QStringLiteral("--in-panel")) &&
+        horlune.preferences().showInPanel()) {
+        auto showUnlessInPanel = [&horlune] {
+            if (!horlune.panel().isShown()) horlune.mainWindow().show();
+        };
+        if (horlune.panelHost().isKnown())
+            showUnlessInPanel();
+        else
+            QObject::connect(&horlune.panelHost(), &horlune::PanelHost::known, &horlune, showUnlessInPanel);
+    } else {
+        horlune.mainWindow().show();
+    }
     return QApplication::exec();
 }

@@ -1,28 +1,41 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace horlune {
 
 class ClockStore;
 class InterfacePreferences;
+class PanelHost;
 class SegmentedControl;
 
-// The settings window's "General" tab: appearance and clock style, and resetting everything.
+// The settings window's "General" tab: appearance and clock style, the panel item and the
+// start at login, and resetting everything.
 class GeneralSettingsView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFormHeight = 260;
+    static constexpr int kFormHeight = 400;
 
-    GeneralSettingsView(ClockStore& store, InterfacePreferences& preferences, QWidget* parent = nullptr);
+    // Without a panel host the panel option is disabled, as where no panel shows items.
+    GeneralSettingsView(ClockStore& store, InterfacePreferences& preferences, PanelHost* panel = nullptr,
+                        QWidget* parent = nullptr);
 
     SegmentedControl* appearancePicker() const { return appearance_; }
     SegmentedControl* stylePicker() const { return style_; }
     QPushButton* resetButton() const { return reset_; }
+    QCheckBox* panelCheck() const { return panel_; }
+    // Says why the panel option is disabled; hidden while it is not.
+    QLabel* panelExplanation() const { return panelExplanation_; }
+    // Opens the choice of the label's cities.
+    QToolButton* labelCitiesButton() const { return labelCities_; }
+    QCheckBox* startAtLoginCheck() const { return startAtLogin_; }
     // The reset confirmation while it is shown.
     QMessageBox* resetConfirmation() const { return confirmation_; }
 
@@ -30,11 +43,18 @@ public:
 
 private:
     void showPreferences();
+    void showPanelChoices();
+    QWidget* buildPanelSection();
 
     ClockStore& store_;
     InterfacePreferences& preferences_;
     SegmentedControl* appearance_;
     SegmentedControl* style_;
+    PanelHost* host_;
+    QCheckBox* panel_ = nullptr;
+    QLabel* panelExplanation_ = nullptr;
+    QToolButton* labelCities_ = nullptr;
+    QCheckBox* startAtLogin_ = nullptr;
     QPushButton* reset_;
     QPointer<QMessageBox> confirmation_;
 };

@@ -12,10 +12,10 @@
 namespace horlune {
 
 SettingsView::SettingsView(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks,
-                           PlaceLookup* lookup, QWidget* parent)
+                           PlaceLookup* lookup, PanelHost* panel, QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget(this)),
-      general_(new GeneralSettingsView(store, preferences, tabs_)),
+      general_(new GeneralSettingsView(store, preferences, panel, tabs_)),
       cities_(new CitiesSettingsView(store, ticks, lookup, tabs_)) {
     setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));

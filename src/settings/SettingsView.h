@@ -9,6 +9,7 @@ class CitiesSettingsView;
 class ClockStore;
 class GeneralSettingsView;
 class InterfacePreferences;
+class PanelHost;
 class PlaceLookup;
 class TickSource;
 
@@ -20,8 +21,9 @@ class SettingsView : public QWidget {
 public:
     static constexpr int kWidth = 460;
 
+    // Without a panel host, "Show in the panel" reads as if no panel were there.
     SettingsView(ClockStore& store, InterfacePreferences& preferences, TickSource& ticks, PlaceLookup* lookup,
-                 QWidget* parent = nullptr);
+                 PanelHost* panel = nullptr, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
     GeneralSettingsView* general() const { return general_; }

@@ -29,6 +29,7 @@
 #include "model/ClockStore.h"
 #include "model/ClockStyle.h"
 #include "model/InterfacePreferences.h"
+#include "panel/PanelMenu.h"
 #include "picker/CityPickerView.h"
 #include "platform/CalendarAccessRecord.h"
 #include "platform/TimeZoneDatabase.h"
@@ -369,6 +370,8 @@ private Q_SLOTS:
             if (a->menu()) menu(u"menu "_qs + a->text(), a->menu());
         }
         faults << accessKeyFaults(u"menu bar"_qs, titles, english);
+        // The panel shows the item's menu with the same keys, written its own way.
+        faults << accessKeyFaults(u"panel menu"_qs, PanelMenu::commandLabels(), english);
 
         const City& first = app->store().cities().first();
         for (const ClockStyle::Value style : {ClockStyle::analog, ClockStyle::digital}) {

@@ -1272,6 +1272,85 @@ class NoStoreRoad(Road):
             del chooser
 
 
+class PanelRoad(Road):
+    """The panel item: switched on in Settings with real clicks, the window closed, and Horlune
+    still there in the panel, its label read over the bus as a panel reads it."""
+
+    WATCHER = Path(__file__).resolve().parents[2] / "bench" / "idle" / "watcher.py"
+
+    def setUp(self):
+        # The desktop's panel: a watcher that writes down the items that register.
+        self.registered = self.desktop.scratch / "panel-items.txt"
+        self.registered.unlink(missing_ok=True)
+        log = open(self.desktop.artifacts / "watcher.log", "ab")
+        self.watcher = subprocess.Popen(["/usr/bin/python3", str(self.WATCHER), "--registered", str(self.registered)],
+                                        stdout=log, stderr=subprocess.STDOUT)
+        log.close()
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        wait_until("the panel's watcher on the bus", lambda: self._has_owner("org.kde.StatusNotifierWatcher"))
+
+    def tearDown(self):
+        self.watcher.terminate()
+        self.watcher.wait(10)
+
+    def _has_owner(self, name: str) -> bool:
+        reply = self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                   "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                   Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
+    def items(self) -> list[str]:
+        return self.registered.read_text().split() if self.registered.exists() else []
+
+    def label(self, item: str) -> str:
+        reply = self.bus.call_sync(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.kde.StatusNotifierItem", "XAyatanaLabel")),
+                                   GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
+    def test_switched_on_in_settings_it_stays_in_the_panel(self):
+        with self.launch("panel", cities=[NEW_YORK, LONDON, TOKYO]) as app:
+            file_menu = wait_until("the File menu", lambda: self.main(app).find("menu item", "File"))
+            self.desktop.click(file_menu)
+            self.desktop.click(self.desktop.popup_menu("Settings\u2026"))
+            settings = app.wait_for_window("filler", "Settings")
+            check = wait_until("Show in the panel, enabled",
+                               lambda: (lambda c: c if c and "enabled" in c.states else None)(
+                                   app.window("filler", "Settings").find("check box", "Show in the panel")),
+                               explain=lambda: settings.outline())
+            self.assertFalse(check.checked)
+            self.desktop.click(check)
+            wait_until("the option stored", lambda: app.profile.preferences().get("showInPanel") == "true",
+                       explain=lambda: str(app.profile.preferences()))
+            wait_until("the item registered with the panel", lambda: len(self.items()) == 1)
+            item = self.items()[0]
+
+            # Both windows closed as a person closes them, through the window manager.
+            self.desktop.key("alt+F4")
+            wait_until("the settings window to close", lambda: app.window("filler", "Settings") is None)
+            wait_until("the main window active again",
+                       lambda: (lambda w: w is not None and "active" in w.states)(app.main_window()))
+            self.desktop.key("alt+F4")
+            wait_until("the main window to close", lambda: app.main_window() is None)
+            time.sleep(2)
+            self.assertTrue(app.running(), "the app ended with its window")
+            self.assertEqual(self.items(), [item])
+
+            expected = set()
+            for moment in (now() - dt.timedelta(minutes=1), now(), now() + dt.timedelta(minutes=1)):
+                t, period = clock_text(moment, "America/New_York")
+                expected.add(f"New York {t} {period}")
+            self.assertIn(self.label(item), expected)
+            self.desktop.screenshot("panel, window closed")
+
+            # Quit from the panel's menu: the app ends and its item leaves the bus.
+            self.bus.call_sync(item, "/MenuBar", "com.canonical.dbusmenu", "Event",
+                               GLib.Variant("(isvu)", (4, "clicked", GLib.Variant("i", 0), 0)), None,
+                               Gio.DBusCallFlags.NONE, 5000, None)
+            self.assertEqual(app.process.wait(15), 0)
+            wait_until("the item off the bus", lambda: not self._has_owner(item))
+
+
 def translated(language: str, context: str, source: str) -> str:
     """A text of the app as its catalog for `language` has it, as a listener hears it: without
     the "&" of its access key ("(&L)" and all in Japanese and Chinese)."""

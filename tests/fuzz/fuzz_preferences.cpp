@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)interface.appearance();
         (void)interface.clockStyle();
         (void)interface.showHistory();
+        if (interface.panelLabelCities().size() > InterfacePreferences::kMaxPanelLabelCities)
+            fail("more label cities than the panel shows");
         (void)CalendarAccessRecord::besidePreferences(preferences).answer();
     }
     QFile file(path);

@@ -76,5 +76,32 @@ TEST(InterfacePreferences, EveryViewOfAKeySeesAChangeOnce) {
     EXPECT_FALSE(nextStart.showHistory());
 }
 
+TEST(InterfacePreferences, PanelLabelCitiesReadAsAtMostThreeDistinctIDs) {
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {R"(["Tokyo|Asia/Tokyo"])", {u"Tokyo|Asia/Tokyo"_qs}},
+        {R"(["a","b","a","c","d"])", {u"a"_qs, u"b"_qs, u"c"_qs}},
+        {R"(["a",3])", {}},
+        {R"({"a":1})", {}},
+        {"not json", {}},
+        {"", {}},
+    };
+    for (const auto& [stored, ids] : cases)
+        EXPECT_EQ(InterfacePreferences::decodeCityIDs(stored), ids) << stored.toStdString();
+
+    test::TempPreferences prefs;
+    InterfacePreferences ui(*prefs.store);
+    EXPECT_FALSE(ui.showInPanel());
+    EXPECT_FALSE(ui.startAtLogin());
+    EXPECT_TRUE(ui.panelLabelCities().isEmpty());
+    QSignalSpy label(&ui, &InterfacePreferences::panelLabelCitiesChanged);
+    ui.setPanelLabelCities({u"a"_qs, u"b"_qs, u"b"_qs, u"c"_qs, u"d"_qs});
+    EXPECT_EQ(ui.panelLabelCities(), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs}));
+    EXPECT_EQ(label.count(), 1);
+    ui.setShowInPanel(true);
+    ui.setStartAtLogin(true);
+    EXPECT_EQ(InterfacePreferences(*prefs.reopen()).panelLabelCities(),
+              (QStringList{u"a"_qs, u"b"_qs, u"c"_qs}));
+}
+
 }  // namespace
 }  // namespace horlune
