@@ -1,13 +1,13 @@
 #include "PanelContent.h"
 
-#include "time/CityClock.h"
-#include "time/ClockTexts.h"
+#include "platform/ListFormatter.h"
+#include "time/ClockBoardBuilder.h"
 
 namespace horlune {
 
 QString PanelContent::summary() const {
     QStringList lines;
-    for (const Clock& c : clocks) lines << c.line();
+    for (const Clock& c : clocks) lines << c.line;
     return lines.join(u'\n');
 }
 
@@ -16,10 +16,10 @@ PanelContent PanelContent::make(const QList<City>& cities, const QStringList& la
     PanelContent out;
     QStringList chosen;
     for (const City& city : cities) {
-        const CityClock clock{city, now, localZone, false, false};
-        const ClockTime time = ClockTexts::clockTimeText(now, clock.timeZone(), locale);
-        Clock c{city.id(), city.displayName(),
-                time.dayPeriod ? time.time + u' ' + *time.dayPeriod : time.time, clock.relationText()};
+        // Read as the window's clocks are.
+        const ClockReading reading = ClockBoardBuilder::readingOf(CityClock{city, now, localZone}, locale);
+        Clock c{city.id(), city.displayName(), reading.timeWithDayPeriod(), reading.relation, {}};
+        c.line = ListFormatter::items(locale, {c.text(), reading.relation});
         if (labelCityIDs.contains(c.cityID)) chosen << c.text();
         out.clocks.append(std::move(c));
     }

@@ -18,10 +18,10 @@ struct PanelContent {
         QString name;
         QString time;      // "11:15 PM"
         QString relation;  // "Tomorrow, +14HRS", measured from the system's zone
+        // "Tokyo 11:15 PM, Tomorrow, +14HRS", with the locale's list comma
+        QString line;
         // "Tokyo 11:15 PM"
         QString text() const { return name + u' ' + time; }
-        // "Tokyo 11:15 PM, Tomorrow, +14HRS"
-        QString line() const { return text() + QStringLiteral(", ") + relation; }
         bool operator==(const Clock&) const = default;
     };
 

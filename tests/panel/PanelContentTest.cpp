@@ -79,7 +79,7 @@ TEST(PanelMenu, LabelsWithAccessKeysAsDbusmenuWritesThem) {
 }
 
 PanelContent::Clock clock(const City& city, const QString& time) {
-    return {city.id(), city.displayName(), time, u"Today, +0HRS"_qs};
+    return {city.id(), city.displayName(), time, u"Today, +0HRS"_qs, {}};
 }
 
 TEST(PanelMenu, CitiesThenCommandsAndTheRevisionGrowsOnlyWithTheItems) {
