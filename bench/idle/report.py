@@ -110,8 +110,8 @@ ref_draw = median_draw(s_ref)
 # The returning user's profile shows analog clocks, so its figures stand on the analog rows.
 rows = [
     # figure, first start, returning user, GNOME Clocks, target
-    ("idle CPU, 8 analog clocks with second hands", cell(fresh_a, "cpu", "ms/s", 3, 2.0),
-     cell(returning, "cpu", "ms/s", 3, 2.0), "(no analog clocks)", "<= 2 ms/s"),
+    ("idle CPU, 8 analog clocks with second hands", cell(fresh_a, "cpu", "ms/s", 3, 1.0),
+     cell(returning, "cpu", "ms/s", 3, 1.0), "(no analog clocks)", "<= 1 ms/s"),
     ("idle CPU, 8 digital clocks", cell(fresh_d, "cpu", "ms/s", 3, 0.1), "", cell(peer, "cpu", "ms/s", 3),
      "<= 0.1 ms/s"),
     # The planner ticks by the minute as the digital list does, and must cost no more.
@@ -120,8 +120,8 @@ rows = [
     ("context switches, planner with 8 rows", cell(fresh_p, "ctx", "/s", 2), "", "", ""),
     ("frames drawn, planner with 8 rows", cell(fresh_p, "frames", "/min", 1), "", "", ""),
     ("X server CPU for it, planner with 8 rows", cell(fresh_p, "xcpu", "ms/s", 3), "", "", ""),
-    ("resident memory after start, planner with 8 rows", cell(fresh_p, "rss", "MiB", 1, 45.0), "", "",
-     "<= 45 MiB"),
+    ("resident memory after start, planner with 8 rows", cell(fresh_p, "rss", "MiB", 1, 42.0), "", "",
+     "<= 42 MiB"),
     # In the panel with the window closed: a tick a minute, held to the digital list's target; the
     # digital clocks' own figure of the same run stands beside it.
     ("idle CPU, in the panel, window closed", cell(panel, "cpu", "ms/s", 3, 0.1), "", "",
@@ -138,10 +138,10 @@ rows = [
      "", ""),
     ("X server CPU for it, 8 digital clocks", cell(fresh_d, "xcpu", "ms/s", 3), "",
      cell(peer, "xcpu", "ms/s", 3), ""),
-    ("resident memory after start, 8 analog clocks", cell(fresh_a, "rss", "MiB", 1, 45.0),
-     cell(returning, "rss", "MiB", 1, 45.0), "", "<= 45 MiB"),
-    ("resident memory after start, 8 digital clocks", cell(fresh_d, "rss", "MiB", 1, 45.0), "",
-     cell(peer, "rss", "MiB", 1), "<= 45 MiB"),
+    ("resident memory after start, 8 analog clocks", cell(fresh_a, "rss", "MiB", 1, 42.0),
+     cell(returning, "rss", "MiB", 1, 42.0), "", "<= 42 MiB"),
+    ("resident memory after start, 8 digital clocks", cell(fresh_d, "rss", "MiB", 1, 42.0), "",
+     cell(peer, "rss", "MiB", 1), "<= 42 MiB"),
     ("proportional memory (PSS), 8 analog clocks", cell(fresh_a, "pss", "MiB", 1), cell(returning, "pss", "MiB", 1),
      "", ""),
     ("proportional memory (PSS), 8 digital clocks", cell(fresh_d, "pss", "MiB", 1), "",
@@ -153,9 +153,9 @@ rows = [
      median_text(s_peer, "map"), ""),
     ("exec to first drawing (median)", median_text(s_fresh, "draw"), median_text(s_returning, "draw"),
      median_text(s_peer, "draw"), ""),
-    ("first drawing / bare window's", checked(fmt(ratio(s_fresh), "x"), ratio(s_fresh), 1.15),
-     checked(fmt(ratio(s_returning), "x"), ratio(s_returning), 1.15), fmt(ratio(s_peer), "x"),
-     "<= 1.15 x (same run)"),
+    ("first drawing / bare window's", checked(fmt(ratio(s_fresh), "x"), ratio(s_fresh), 1.10),
+     checked(fmt(ratio(s_returning), "x"), ratio(s_returning), 1.10), fmt(ratio(s_peer), "x"),
+     "<= 1.10 x (same run)"),
     ("first drawing minus bare window's", behind(s_fresh), behind(s_returning), behind(s_peer), "(same run)"),
     ("bare Qt 6 window, 8 faces: to mapped window", median_text(s_ref, "map"), "", "", "(same run, for scale)"),
     ("bare Qt 6 window, 8 faces: to first drawing", median_text(s_ref, "draw"), "", "", "(same run, for scale)"),
