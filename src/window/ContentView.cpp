@@ -55,7 +55,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
       clocksArea_(new QStackedWidget(this)),
       grid_(new AnalogClockGrid(this)),
       list_(new DigitalClockList(this)),
-      planner_(new PlannerView(store, this)),
       barDivider_(thinLine(Qt::Horizontal, this)),
       converterBar_(new TimeConverterBar(*conversion_, store, this)),
       paneDivider_(new ConversionPaneDivider(preferences, this)),
@@ -82,7 +81,6 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
 
     clocksArea_->addWidget(grid_);
     clocksArea_->addWidget(list_);
-    clocksArea_->addWidget(planner_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
@@ -110,13 +108,7 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
     row->addWidget(paneDivider_);
     row->addWidget(pane_);
 
-    for (ClockStyleView* style : std::initializer_list<ClockStyleView*>{grid_, list_, planner_}) {
-        connect(style, &ClockStyleView::clockClicked, this, &ContentView::clockClicked);
-        connect(style, &ClockStyleView::clockContextMenuRequested, this, &ContentView::showContextMenu);
-    }
-    connect(planner_, &PlannerView::calendarRequested, this, &ContentView::addToCalendar);
-    connect(planner_, &PlannerView::spanRequested, this,
-            [this](Instant start, double length) { conversion_->selectSpan(start, length); });
+    for (ClockStyleView* style : std::initializer_list<ClockStyleView*>{grid_, list_}) hostStyle(style);
     connect(&store_, &ClockStore::workingHoursChanged, this,
             [this] { redraw(SystemContext::current().now()); });
 
@@ -156,6 +148,26 @@ ContentView::ContentView(ClockStore& store, InterfacePreferences& preferences, T
 
 ContentView::~ContentView() = default;
 
+void ContentView::hostStyle(ClockStyleView* style) {
+    connect(style, &ClockStyleView::clockClicked, this, &ContentView::clockClicked);
+    connect(style, &ClockStyleView::clockContextMenuRequested, this, &ContentView::showContextMenu);
+}
+
+PlannerView* ContentView::planner() {
+    if (planner_) return planner_;
+    // Made when first shown: its rows, fonts and day cost a start in another style ~9 M
+    // instructions, a twentieth of the whole.
+    planner_ = new PlannerView(store_, this);
+    clocksArea_->addWidget(planner_);
+    // Where it stood in the focus chain when it was made with the others.
+    QWidget::setTabOrder(clocksArea_, planner_);
+    hostStyle(planner_);
+    connect(planner_, &PlannerView::calendarRequested, this, &ContentView::addToCalendar);
+    connect(planner_, &PlannerView::spanRequested, this,
+            [this](Instant start, double length) { conversion_->selectSpan(start, length); });
+    return planner_;
+}
+
 void ContentView::refreshStructure() {
     const bool hasCities = !store_.cities().isEmpty();
     // Made when first needed: its large symbol and texts cost a start with cities ~4 ms.
@@ -167,7 +179,7 @@ void ContentView::refreshStructure() {
     const ClockStyle::Value style = preferences_.clockStyle();
     shownStyle_ = !hasCities                     ? nullptr
                   : style == ClockStyle::digital ? static_cast<ClockStyleView*>(list_)
-                  : style == ClockStyle::planner ? static_cast<ClockStyleView*>(planner_)
+                  : style == ClockStyle::planner ? static_cast<ClockStyleView*>(planner())
                                                  : static_cast<ClockStyleView*>(grid_);
     clocksArea_->setCurrentWidget(shownStyle_ ? static_cast<QWidget*>(shownStyle_) : emptyState_);
     barDivider_->setVisible(hasCities);

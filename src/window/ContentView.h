@@ -67,7 +67,8 @@ public:
     EmptyStateView* emptyState() const { return emptyState_; }
     AnalogClockGrid* analogGrid() const { return grid_; }
     DigitalClockList* digitalList() const { return list_; }
-    PlannerView* planner() const { return planner_; }
+    // Made on first use.
+    PlannerView* planner();
     ClockActionButtons* actionButtons() const { return actionButtons_; }
     HistoryView* historyView() const { return history_; }
     ConversionPaneDivider* paneDivider() const { return paneDivider_; }
@@ -87,6 +88,8 @@ protected:
 private:
     void redraw(Instant now);
     void refreshStructure();
+    // Routes a style's clicks and menus to the window.
+    void hostStyle(ClockStyleView* style);
     void refreshTickNeed();
     void setPaneShown(bool shown, bool animated);
     void setPaneWidth(int width);
@@ -108,7 +111,7 @@ private:
     EmptyStateView* emptyState_ = nullptr;
     AnalogClockGrid* grid_;
     DigitalClockList* list_;
-    PlannerView* planner_;
+    PlannerView* planner_ = nullptr;
     QWidget* barDivider_;
     TimeConverterBar* converterBar_;
     ConversionPaneDivider* paneDivider_;
