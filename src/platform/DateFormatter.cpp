@@ -56,6 +56,23 @@ icu::DateTimePatternGenerator* generator(const QString& locale) {
 
 // One per locale and pattern, moved between zones as it is asked: one per zone gave every
 // clock its own copy of the locale's symbols and number formats (some 60 KB) at start.
+// Only zone fields print the zone's names; for every other pattern its rules are enough, and
+// the names (which take ICU's zone-name data, half a megabyte) are not looked at.
+bool printsZone(const QString& pattern) {
+    bool quoted = false;
+    for (QChar c : pattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && QStringView(u"zZOvVXx").contains(c))
+            return true;
+    }
+    return false;
+}
+
+const icu::TimeZone& formattingZone(const TimeZone& zone, const QString& pattern) {
+    return printsZone(pattern) ? zone.impl().namedZone() : *zone.impl().zone;
+}
+
 icu::SimpleDateFormat* patternFormat(const QString& locale, const TimeZone& zone, const QString& pattern) {
     struct Format {
         std::unique_ptr<icu::SimpleDateFormat> format;
@@ -71,13 +88,13 @@ icu::SimpleDateFormat* patternFormat(const QString& locale, const TimeZone& zone
         UErrorCode gst = U_ZERO_ERROR;
         // Proleptic Gregorian whatever the locale's calendar.
         made->adoptCalendar(
-            new icu::GregorianCalendar(zone.impl().namedZone().clone(), icuLocale(locale), gst));
+            new icu::GregorianCalendar(formattingZone(zone, pattern).clone(), icuLocale(locale), gst));
         if (auto* g = dynamic_cast<icu::GregorianCalendar*>(const_cast<icu::Calendar*>(made->getCalendar())))
             g->setGregorianChange(-std::numeric_limits<double>::max(), gst);
         return cache.insert(key, std::make_unique<Format>(Format{std::move(made), zone}))->format.get();
     }
     if (&f->zone.impl() != &zone.impl()) {
-        f->format->setTimeZone(zone.impl().namedZone());
+        f->format->setTimeZone(formattingZone(zone, pattern));
         f->zone = zone;
     }
     return f->format.get();

@@ -206,9 +206,7 @@ void TimeZoneDatabase::prepareInBackground(const QStringList& identifiers) const
     if (identifiers.isEmpty()) return;
     // The pool is made after this database, so it is gone (its work waited for) before it.
     QThreadPool::globalInstance()->start([this, identifiers] {
-        for (const QString& identifier : identifiers) {
-            if (const auto made = zone(identifier)) made->impl().namedZone();
-        }
+        for (const QString& identifier : identifiers) zone(identifier);
     });
 }
 
