@@ -8,7 +8,9 @@
 
 #include "model/ClockStore.h"
 #include "model/InterfacePreferences.h"
+#include "platform/ListFormatter.h"
 #include "platform/PanelHost.h"
+#include "platform/SystemContext.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TextStyles.h"
 
@@ -106,9 +108,10 @@ QWidget* GeneralSettingsView::buildPanelSection() {
     panelExplanation_ = explanation(tr("This desktop's panel does not show items of apps. On GNOME, the "
                                        "AppIndicator extension adds them."),
                                     box);
-    labelCities_ = new QToolButton(box);
-    labelCities_->setPopupMode(QToolButton::InstantPopup);
-    labelCities_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A push button rather than a tool button: Qt 6.4 tells assistive technologies of no child
+    // on an instant-popup tool button, then hands its menu out as the first.
+    labelCities_ = new QPushButton(box);
+    labelCities_->setAutoDefault(false);
     labelCities_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     labelCities_->setAccessibleName(tr("Cities in the label"));
     labelCities_->setMenu(new QMenu(labelCities_));
@@ -177,7 +180,7 @@ void GeneralSettingsView::showPanelChoices() {
                                      : chosen.size() < InterfacePreferences::kMaxPanelLabelCities);
         if (a->isChecked()) names << city.displayName();
     }
-    labelCities_->setText(names.join(QStringLiteral(", ")));
+    labelCities_->setText(ListFormatter::items(SystemContext::current().localeName(), names));
     labelCities_->setEnabled(available && preferences_.showInPanel() && !cities.isEmpty());
 }
 

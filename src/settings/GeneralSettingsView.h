@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
 
 namespace horlune {
@@ -34,7 +33,7 @@ public:
     // Says why the panel option is disabled; hidden while it is not.
     QLabel* panelExplanation() const { return panelExplanation_; }
     // Opens the choice of the label's cities.
-    QToolButton* labelCitiesButton() const { return labelCities_; }
+    QPushButton* labelCitiesButton() const { return labelCities_; }
     QCheckBox* startAtLoginCheck() const { return startAtLogin_; }
     // The reset confirmation while it is shown.
     QMessageBox* resetConfirmation() const { return confirmation_; }
@@ -53,7 +52,7 @@ private:
     PanelHost* host_;
     QCheckBox* panel_ = nullptr;
     QLabel* panelExplanation_ = nullptr;
-    QToolButton* labelCities_ = nullptr;
+    QPushButton* labelCities_ = nullptr;
     QCheckBox* startAtLogin_ = nullptr;
     QPushButton* reset_;
     QPointer<QMessageBox> confirmation_;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -152,7 +153,10 @@ QStringList menuLabels(QMenu* menu) {
 std::pair<QStringList, QStringList> dialogLabels(QWidget* dialog) {
     QStringList own, standard;
     for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(dialog) || b->text().isEmpty() || qobject_cast<QToolButton*>(b)) continue;
+        // A button with a menu shows a value, as a combo box does: its label is beside it.
+        const bool chooser = qobject_cast<QPushButton*>(b) && static_cast<QPushButton*>(b)->menu();
+        if (!b->isVisibleTo(dialog) || b->text().isEmpty() || qobject_cast<QToolButton*>(b) || chooser)
+            continue;
         auto* box = qobject_cast<QDialogButtonBox*>(b->parentWidget());
         const bool isStandard = box && box->standardButton(b) != QDialogButtonBox::NoButton;
         (isStandard ? standard : own) << b->text();
