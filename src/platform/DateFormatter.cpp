@@ -54,8 +54,6 @@ icu::DateTimePatternGenerator* generator(const QString& locale) {
     return cache.insert(locale, std::move(g));
 }
 
-// One per locale and pattern, moved between zones as it is asked: one per zone gave every
-// clock its own copy of the locale's symbols and number formats (some 60 KB) at start.
 // Only zone fields print the zone's names; for every other pattern its rules are enough, and
 // the names (which take ICU's zone-name data, half a megabyte) are not looked at.
 bool printsZone(const QString& pattern) {
@@ -73,6 +71,8 @@ const icu::TimeZone& formattingZone(const TimeZone& zone, const QString& pattern
     return printsZone(pattern) ? zone.impl().namedZone() : *zone.impl().zone;
 }
 
+// One per locale and pattern, moved between zones as it is asked: one per zone gave every
+// clock its own copy of the locale's symbols and number formats (some 60 KB) at start.
 icu::SimpleDateFormat* patternFormat(const QString& locale, const TimeZone& zone, const QString& pattern) {
     struct Format {
         std::unique_ptr<icu::SimpleDateFormat> format;

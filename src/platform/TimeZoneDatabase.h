@@ -25,7 +25,7 @@ public:
 
     // Absent when the identifier names no readable TZif file of this database.
     std::optional<TimeZone> zone(const QString& identifier) const;
-    // Makes these zones on a pool thread (rules and names), so a window about to show them
+    // Makes these zones' rules on a pool thread, so a window about to show them
     // finds them made: a fair part of a start on a machine with a core to spare.
     void prepareInBackground(const QStringList& identifiers) const;
     // The system zone at the moment of the call; UTC when the system names none we can read.

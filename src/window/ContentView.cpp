@@ -155,8 +155,7 @@ void ContentView::hostStyle(ClockStyleView* style) {
 
 PlannerView* ContentView::planner() {
     if (planner_) return planner_;
-    // Made when first shown: its rows, fonts and day cost a start in another style ~9 M
-    // instructions, a twentieth of the whole.
+    // Made when first shown: a window in another style needs none of its rows and day.
     planner_ = new PlannerView(store_, this);
     clocksArea_->addWidget(planner_);
     // Where it stood in the focus chain when it was made with the others.
