@@ -295,8 +295,12 @@ private Q_SLOTS:
 
     void renameAlert() {
         start({u"New York"_qs, u"Tokyo"_qs});
-        for (const auto& [typed, expected] :
-             {std::pair(u"  HQ "_qs, std::optional(u"HQ"_qs)), std::pair(u""_qs, std::optional<QString>())}) {
+        struct Case {
+            QString typed;
+            std::optional<QString> expected;
+        };
+        const Case cases[] = {{u"  HQ "_qs, u"HQ"_qs}, {u""_qs, std::nullopt}};
+        for (const auto& [typed, expected] : cases) {
             const City tokyo = app->store().cities()[1];
             content().beginRename(tokyo);
             RenameCityDialog* dialog = content().renameDialog();
