@@ -5,8 +5,10 @@
 #include "EdsCalendarConnection.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -17,6 +19,12 @@ namespace {
 // A finite wait for "connected" blocks the main thread for all of it (and 0 waits forever):
 // open without waiting and follow the client's "readonly" notices instead.
 constexpr guint32 kNoWait = static_cast<guint32>(-1);
+// A calendar's backend can be slow to start on a busy machine: its opening is tried this many
+// times, a second, two and four apart, before the calendar is left out until it changes.
+constexpr int kOpenAttempts = 4;
+
+// The app's category by its name: the module shares no code with the app.
+Q_LOGGING_CATEGORY(lcStore, "horlune")
 
 QString text(const gchar* s) {
     return s ? QString::fromUtf8(s) : QString();
@@ -242,6 +250,7 @@ struct EdsCalendarConnection::Private {
         ECalClient* client = nullptr;
         bool connecting = false;
         bool failed = false;
+        int failures = 0;
     };
 
     EdsCalendarConnection* q;
@@ -311,6 +320,16 @@ struct EdsCalendarConnection::Private {
         if (it != entries.end() && it->second.failed) connectClient(source, it->second);
     }
 
+    void retryLater(const QString& uid, int failures) {
+        QTimer::singleShot(1000 << (failures - 1), q, [this, uid] {
+            ESource* source =
+                registry ? e_source_registry_ref_source(registry, uid.toUtf8().constData()) : nullptr;
+            if (!source) return;
+            retry(source);
+            g_object_unref(source);
+        });
+    }
+
     void settle() {
         if (q->state_ == State::opening && !anyConnecting())
             q->setState(State::open);
@@ -356,6 +375,7 @@ struct EdsCalendarConnection::Private {
         std::unique_ptr<Job> job(static_cast<Job*>(data));
         GError* error = nullptr;
         EClient* client = e_cal_client_connect_finish(result, &error);
+        const QString why = error ? text(error->message) : QString();
         g_clear_error(&error);
         Entry* entry = connectingEntry(*job);
         if (!entry || !client) {
@@ -364,6 +384,10 @@ struct EdsCalendarConnection::Private {
             if (entry) {
                 entry->connecting = false;
                 entry->failed = true;
+                ++entry->failures;
+                qCWarning(lcStore, "Calendar store: cannot open the calendar %s (attempt %d of %d): %s",
+                          qUtf8Printable(job->uid), entry->failures, kOpenAttempts, qUtf8Printable(why));
+                if (entry->failures < kOpenAttempts) job->store->d_->retryLater(job->uid, entry->failures);
             }
             job->store->d_->settle();
             return;
@@ -386,6 +410,7 @@ struct EdsCalendarConnection::Private {
         }
         Private* d = job->store->d_;
         entry->connecting = false;
+        entry->failures = 0;
         entry->client = E_CAL_CLIENT(client);
         g_signal_connect(client, "notify::readonly", G_CALLBACK(clientChanged), d);
         d->settle();
