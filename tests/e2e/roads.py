@@ -995,12 +995,19 @@ class SearchRoad(Road):
         return ids[0], metas[0]
 
     def test_a_conversion_opens_on_every_clock(self):
-        """"9:30 tokyo": every clock shows 9:30 today in Tokyo, and Recent has it."""
+        """"9:30 tokyo": every clock shows the next 9:30 in Tokyo (today's, or tomorrow's once
+        today's has passed), and Recent has it."""
         with self.launch("search conversion", cities=[NEW_YORK, LONDON, TOKYO]) as app:
+
+            def next_930() -> dt.date:
+                now = dt.datetime.now(ZoneInfo("Asia/Tokyo"))
+                return now.date() + dt.timedelta(days=1) if (now.hour, now.minute) > (9, 30) else now.date()
+
+            # Read on both sides of the search, which may answer in the minute 9:30 passes.
+            before = next_930()
             _, meta = self.search(app, "9:30 tokyo")
             self.assertRegex(meta["name"], r"^9:30 AM \w{3} in Tokyo = ")
-            today = dt.datetime.now(ZoneInfo("Asia/Tokyo")).date()
-            t = self.expect_conversion(app, "Tokyo", 9, 30, {today, today - dt.timedelta(days=1)})
+            t = self.expect_conversion(app, "Tokyo", 9, 30, {before, next_930()})
             self.expect_recorded(app, "Tokyo", t)
 
     def test_a_place_shows_its_time_and_can_be_added(self):
