@@ -79,12 +79,6 @@ QLabel* symbolLabel(const QIcon& icon, int size, QWidget* parent) {
     return label;
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 QString trimmedTitleOrDefault(const QString& title) {
     const QString trimmed = title.trimmed();
     return trimmed.isEmpty() ? AddToCalendarView::tr("New Event") : trimmed;
@@ -268,7 +262,7 @@ QWidget* AddToCalendarView::buildTimesSection(QWidget* content) {
     invalidRow->addWidget(
         symbolLabel(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"), kRed), 16, invalid_));
     auto* invalidText = new QLabel(tr("The event must end after it starts."), invalid_);
-    setTextColor(invalidText, kRed);
+    TextStyles::setTextColor(invalidText, kRed);
     invalidRow->addWidget(invalidText, 1);
     timesSection_->addRow(invalid_);
 
@@ -311,9 +305,9 @@ QWidget* AddToCalendarView::buildCalendarSection(QWidget* content) {
     calendarPicker_ = new QComboBox;
     calendarPicker_->setModel(new QStandardItemModel(calendarPicker_));
     noCalendars_ = new QLabel(tr("No editable calendars"));
-    setTextColor(noCalendars_, TextStyles::secondary(palette()));
+    TextStyles::setTextColor(noCalendars_, TextStyles::secondary(palette()));
     loading_ = new QLabel(tr("Loading Calendars\u2026"));
-    setTextColor(loading_, TextStyles::secondary(palette()));
+    TextStyles::setTextColor(loading_, TextStyles::secondary(palette()));
     calendarRowLayout->addWidget(allowAccess_);
     calendarRowLayout->addWidget(calendarPicker_, 1);
     calendarRowLayout->addWidget(noCalendars_);
@@ -444,7 +438,7 @@ QWidget* AddToCalendarView::buildButtonBar(QWidget* page) {
     errorText_->setWordWrap(true);
     errorText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     errorText_->setMaximumHeight(2 * QFontMetrics(TextStyles::callout()).lineSpacing());
-    setTextColor(errorText_, kRed);
+    TextStyles::setTextColor(errorText_, kRed);
     errorRow->addWidget(errorText_, 1);
     barRow->addWidget(errorBar_, 1);
     barRow->addStretch(0);
@@ -614,7 +608,7 @@ void AddToCalendarView::refreshPreview() {
         auto* name = new QLabel(preview_);
         auto* time = new QLabel(preview_);
         time->setFont(TextStyles::withMonospacedDigits(time->font()));
-        setTextColor(time, TextStyles::secondary(palette()));
+        TextStyles::setTextColor(time, TextStyles::secondary(palette()));
         previewGrid_->addWidget(name, row, 0, Qt::AlignLeading);
         previewGrid_->addWidget(time, row, 1, Qt::AlignLeading);
         name->show();
@@ -626,7 +620,7 @@ void AddToCalendarView::refreshPreview() {
     for (qsizetype i = 0; i < times.size(); ++i) {
         const auto& [name, time] = previewLabels_[i];
         name->setText(times[i].city.displayName());
-        setTextColor(
+        TextStyles::setTextColor(
             name, times[i].city.id() == draft_.city.id() ? palette().color(QPalette::WindowText) : secondary);
         time->setText(times[i].text);
     }

@@ -126,8 +126,8 @@ void AnalogClockCard::updateName() {
 
 void AnalogClockCard::updateColors() {
     const QColor secondary = TextStyles::secondary(palette());
-    setTextColor(date_, secondary);
-    setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
+    TextStyles::setTextColor(date_, secondary);
+    TextStyles::setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
 }
 
 void AnalogClockCard::changeEvent(QEvent* event) {

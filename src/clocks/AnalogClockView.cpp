@@ -41,6 +41,15 @@ QPointF polar(QPointF c, double rho, double degrees) {
     return {c.x() + rho * std::sin(t), c.y() - rho * std::cos(t)};
 }
 
+// The pixels a piece of a stroke from ρ1 to ρ2, `width` wide, covers at either angle, with its
+// round caps and the antialiased fringe.
+QRect pieceBox(QPointF c, double from, double to, double before, double after, double width) {
+    const double grow = width / 2 + 2;
+    const QRectF box = QRectF(polar(c, from, before), polar(c, to, before)).normalized() |
+                       QRectF(polar(c, from, after), polar(c, to, after)).normalized();
+    return box.adjusted(-grow, -grow, grow, grow).toAlignedRect();
+}
+
 QPen strokePen(const QColor& color, double width) {
     QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
@@ -229,14 +238,10 @@ namespace {
 // piece by piece, as a slanted hand's own box would take most of the face.
 bool strokeTouches(const QRegion& dirty, QPointF c, double degrees, double from, double to, double width) {
     constexpr int kPieces = 3;
-    const double step = (to - from) / kPieces, grow = width / 2 + 2;
-    for (int i = 0; i < kPieces; ++i) {
-        const QRectF piece =
-            QRectF(polar(c, from + i * step, degrees), polar(c, from + (i + 1) * step, degrees))
-                .normalized()
-                .adjusted(-grow, -grow, grow, grow);
-        if (dirty.intersects(piece.toAlignedRect())) return true;
-    }
+    const double step = (to - from) / kPieces;
+    for (int i = 0; i < kPieces; ++i)
+        if (dirty.intersects(pieceBox(c, from + i * step, from + (i + 1) * step, degrees, degrees, width)))
+            return true;
     return false;
 }
 
@@ -388,13 +393,8 @@ QRegion AnalogClockView::handsRegion(const HandAngles& from, const HandAngles& t
     QRegion region;
     for (const Stroke& s : strokes) {
         const double step = (s.to - s.from) / s.pieces;
-        const double grow = s.width / 2 + 2;  // half the stroke and the antialiased fringe
-        for (int i = 0; i < s.pieces; ++i) {
-            const double a = s.from + i * step, b = a + step;
-            QRectF box = QRectF(polar(c, a, s.before), polar(c, b, s.before)).normalized();
-            box |= QRectF(polar(c, a, s.after), polar(c, b, s.after)).normalized();
-            region += box.adjusted(-grow, -grow, grow, grow).toAlignedRect();
-        }
+        for (int i = 0; i < s.pieces; ++i)
+            region += pieceBox(c, s.from + i * step, s.from + (i + 1) * step, s.before, s.after, s.width);
     }
     return region;
 }

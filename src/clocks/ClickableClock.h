@@ -31,9 +31,8 @@ protected:
     // The clock was replaced by a different one; `clock()` is the new one.
     virtual void clockChanged(const CityClock& before) = 0;
 
-    // Each call repaints the label: only when the text or colour really changes.
+    // Each call repaints the label: only when the text really changes.
     static void setTextIfChanged(QLabel* label, const QString& text);
-    static void setTextColor(QLabel* label, const QColor& color);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -97,11 +97,11 @@ void DigitalClockRow::updateColors() {
     const QColor secondary = TextStyles::secondary(palette());
     const QColor text = palette().color(QPalette::WindowText);
     const QColor emphasis = clock().isReference ? TextStyles::orange() : text;
-    setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
-    setTextColor(name_, text);
-    setTextColor(date_, secondary);
-    setTextColor(time_, emphasis);
-    setTextColor(dayPeriod_, emphasis);
+    TextStyles::setTextColor(relation_, clock().isReference ? TextStyles::orange() : secondary);
+    TextStyles::setTextColor(name_, text);
+    TextStyles::setTextColor(date_, secondary);
+    TextStyles::setTextColor(time_, emphasis);
+    TextStyles::setTextColor(dayPeriod_, emphasis);
 }
 
 void DigitalClockRow::changeEvent(QEvent* event) {

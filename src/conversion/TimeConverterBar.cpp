@@ -42,12 +42,6 @@ QColor blended(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
 }  // namespace
 
 TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QWidget* parent)
@@ -225,7 +219,7 @@ void TimeConverterBar::refreshColors() {
     liveSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize(), devicePixelRatioF()));
     for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
-        setTextColor(w, secondary);
+        TextStyles::setTextColor(w, secondary);
     convertingSymbolsMade_ = false;
     if (state_.isConverting()) makeConvertingSymbols();
     update();

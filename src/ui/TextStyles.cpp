@@ -1,5 +1,7 @@
 #include "TextStyles.h"
 
+#include <QWidget>
+
 #include <QApplication>
 #include <cmath>
 
@@ -60,6 +62,12 @@ QColor TextStyles::tertiary(const QPalette& palette) {
     QColor c = palette.color(QPalette::WindowText);
     c.setAlphaF(0.4);
     return c;
+}
+
+void TextStyles::setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
 }
 
 QColor TextStyles::orange() {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace horlune {
 
 // The few text styles the windows use, derived from the desktop's own font so they scale
@@ -29,6 +31,9 @@ public:
     // The accent used for the reference clock, the second hand and the conversion symbol.
     static QColor orange();
     static QColor yellow();
+
+    // Gives a label or field its own text colour, kept over later palettes of its parents.
+    static void setTextColor(QWidget* widget, const QColor& color);
 };
 
 }  // namespace horlune
