@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include <unicode/resbund.h>
 #include <unicode/timezone.h>
 #include <unicode/tznames.h>
 #include <unicode/ures.h>
@@ -15,15 +16,21 @@
 namespace horlune {
 namespace {
 
-// Made once per locale and thread: a TimeZoneNames is costly to make and not thread-safe.
-icu::TimeZoneNames* zoneNames(const QString& locale) {
-    thread_local QHash<QString, std::shared_ptr<icu::TimeZoneNames>> all;
+// A locale's zone strings, opened once per locale and thread. Read directly rather than
+// through a TimeZoneNames, which also reads every metazone's mapping and its names: half a
+// megabyte of ICU's data kept resident for a city's name.
+icu::ResourceBundle* zoneStringsOf(const QString& locale) {
+    thread_local QHash<QString, std::shared_ptr<icu::ResourceBundle>> all;
     auto it = all.find(locale);
     if (it == all.end()) {
         UErrorCode st = U_ZERO_ERROR;
-        std::shared_ptr<icu::TimeZoneNames> names(icu::TimeZoneNames::createInstance(icuLocale(locale), st));
-        if (U_FAILURE(st)) names.reset();
-        it = all.insert(locale, names);
+        icu::ResourceBundle bundle(U_ICUDATA_NAME "-zone", icuLocale(locale), st);
+        std::shared_ptr<icu::ResourceBundle> strings;
+        if (U_SUCCESS(st)) {
+            strings = std::make_shared<icu::ResourceBundle>(bundle.getWithFallback("zoneStrings", st));
+            if (U_FAILURE(st)) strings.reset();
+        }
+        it = all.insert(locale, strings);
     }
     return it->get();
 }
@@ -89,12 +96,23 @@ QString LocaleNames::canonicalID(const QString& zone) {
 
 QString LocaleNames::exemplarCity(const QString& zone, const QString& locale) {
     const QString canonical = canonicalID(zone);
-    icu::TimeZoneNames* names = zoneNames(locale);
     // ICU makes one up from any identifier with a slash ("Etc/GMT-3" -> "GMT-3").
-    if (canonical.isEmpty() || !names || canonical.startsWith(QLatin1String("Etc/"))) return {};
-    icu::UnicodeString city;
-    names->getExemplarLocationName(toIcu(canonical), city);
-    return city.isBogus() ? QString() : fromIcu(city);
+    if (canonical.isEmpty() || canonical.startsWith(QLatin1String("Etc/")) ||
+        canonical.startsWith(QLatin1String("SystemV/")))
+        return {};
+    if (icu::ResourceBundle* strings = zoneStringsOf(locale)) {
+        QByteArray key = canonical.toLatin1();
+        key.replace('/', ':');
+        UErrorCode st = U_ZERO_ERROR;
+        icu::ResourceBundle names = strings->getWithFallback(key.constData(), st);
+        const icu::UnicodeString city =
+            U_SUCCESS(st) ? names.getWithFallback("ec", st).getString(st) : icu::UnicodeString();
+        if (U_SUCCESS(st) && !city.isEmpty()) return fromIcu(city);
+    }
+    // As ICU names a zone its locale leaves unnamed: by its identifier's last part.
+    const qsizetype slash = canonical.lastIndexOf(u'/');
+    if (slash <= 0 || slash + 1 == canonical.size()) return {};
+    return canonical.mid(slash + 1).replace(u'_', u' ');
 }
 
 QList<std::pair<QString, QString>> LocaleNames::exemplarCitiesEverywhere() {

@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <memory>
+
+#include <unicode/locid.h>
+#include <unicode/strenum.h>
+#include <unicode/timezone.h>
+#include <unicode/tznames.h>
 
 #include "platform/GazetteerCatalogs.h"
 #include "platform/GettextCatalog.h"
@@ -122,6 +128,44 @@ TEST(LocaleNames, CitiesCountriesAndAbbreviationsOfEveryLanguage) {
     EXPECT_TRUE(std::any_of(german.begin(), german.end(), [](const LocaleNames::Abbreviation& a) {
         return a.abbreviation == u"MEZ" && a.zone == u"Europe/Paris";
     }));
+}
+
+// The cities are read from ICU's zone strings directly; they must be the very names ICU's own
+// TimeZoneNames gives, inherited and made up from the identifier alike.
+TEST(LocaleNames, ExemplarCitiesAreIcusOwn) {
+    UErrorCode st = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> zones(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL, nullptr, nullptr, st));
+    ASSERT_TRUE(U_SUCCESS(st));
+    QStringList ids;
+    while (const icu::UnicodeString* id = zones->snext(st))
+        ids << QString(reinterpret_cast<const QChar*>(id->getBuffer()), id->length());
+    ASSERT_GT(ids.size(), 300);
+    ids << u"Asia/Kolkata"_qs << u"America/Argentina/Buenos_Aires"_qs << u"Europe/Kyiv"_qs;
+    int differing = 0;
+    for (const char* locale : {"en_US", "en_GB", "en_IN", "ja_JP", "ar_EG", "de_DE", "zh_CN", "zh_TW",
+                               "fr_FR", "es_419", "pt_BR", "ru_RU", "sr_Latn", "he", "qq"}) {
+        std::unique_ptr<icu::TimeZoneNames> names(
+            icu::TimeZoneNames::createInstance(icu::Locale(locale), st));
+        ASSERT_TRUE(U_SUCCESS(st)) << locale;
+        for (const QString& id : ids) {
+            const QString canonical = LocaleNames::canonicalID(id);
+            icu::UnicodeString city;
+            names->getExemplarLocationName(
+                icu::UnicodeString(reinterpret_cast<const char16_t*>(canonical.utf16()),
+                                   int32_t(canonical.size())),
+                city);
+            const QString expected =
+                city.isBogus() || canonical.startsWith(u"Etc/"_qs)
+                    ? QString()
+                    : QString(reinterpret_cast<const QChar*>(city.getBuffer()), city.length());
+            const QString got = LocaleNames::exemplarCity(id, QString::fromLatin1(locale));
+            if (got != expected && ++differing <= 10)
+                ADD_FAILURE() << locale << " " << qPrintable(id) << ": " << qPrintable(got) << " instead of "
+                              << qPrintable(expected);
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(TimeZoneDatabase, AbbreviationsTheRulesUseNow) {
