@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <QLocale>
 #include <QProcess>
+#include <QTimer>
+#include <chrono>
 
 #include "HorluneApp.h"
 #include "MainWindow.h"
@@ -11,6 +13,7 @@
 #include "platform/DesktopSettings.h"
 #include "platform/PanelHost.h"
 #include "platform/PreferencesStore.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
 
@@ -61,6 +64,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&horlune, &horlune::HorluneApp::firstFrameDrawn, &app, [] {
         QApplication::setWindowIcon(
             QIcon::fromTheme(kApplicationID, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
+        // By then start-up's passing allocations (the font database's, the icon theme's, the
+        // zones' rules read in the background) are freed, but their pages still held.
+        QTimer::singleShot(std::chrono::seconds(3), &horlune::ProcessMemory::releaseFreed);
     });
     // Started at login with the panel item on: into the panel, unless no panel shows it.
     if (QApplication::arguments().contains(QStringLiteral("--in-panel")) &&
