@@ -140,12 +140,13 @@ private Q_SLOTS:
                 for (int x = 0; x < whole.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
             return differing;
         };
-        // Every second of a minute and a half sweeps all round, over the minute's turn; then
-        // the second hand is taken away.
+        // Every second of a minute and a half sweeps all round, over the minute's turn, each
+        // looked at (a slanted hand is drawn cut to its repainted pieces); then the second
+        // hand is taken away.
         for (int s = 1; s <= 90; ++s) {
             face.setClock(kNoon + s, tokyo, true);
             test::PaintCounter::drawPending();
-            if (s % 15 == 0) QCOMPARE(differingPixels(), 0);
+            QCOMPARE(differingPixels(), 0);
         }
         face.setClock(kNoon + 91, tokyo, false);
         test::PaintCounter::drawPending();
