@@ -186,7 +186,12 @@ void PlannerRow::changeEvent(QEvent* event) {
 
 void PlannerRow::drawStrip() {
     const qreal dpr = devicePixelRatioF();
-    strip_ = QPixmap(size() * dpr);
+    const QRectF strip = stripRect(rect());
+    // Only the strip's own columns, the date's mark at its edges included: the name column
+    // would be a fifth of the image, empty.
+    stripArea_ = strip.toAlignedRect().adjusted(-2, 0, 2, 0) & rect();
+    stripRowSize_ = size();
+    strip_ = QPixmap(stripArea_.size() * dpr);
     strip_.setDevicePixelRatio(dpr);
     strip_.fill(Qt::transparent);
     stripValid_ = true;
@@ -195,8 +200,8 @@ void PlannerRow::drawStrip() {
 
     const bool dark = isDark(palette());
     const PlannerDay::Row& row = day_->rows()[index_];
-    const QRectF strip = stripRect(rect());
     QPainter p(&strip_);
+    p.translate(-stripArea_.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
     const QFont timeFont = TextStyles::withMonospacedDigits(TextStyles::caption());
     const QFont smallFont = TextStyles::caption2();
@@ -290,7 +295,7 @@ void PlannerRow::drawStrip() {
 }
 
 void PlannerRow::paintEvent(QPaintEvent* event) {
-    if (!stripValid_ || strip_.deviceIndependentSize().toSize() != size() ||
+    if (!stripValid_ || stripRowSize_ != size() ||
         !qFuzzyCompare(strip_.devicePixelRatio(), devicePixelRatioF()))
         drawStrip();
     QPainter p(this);
@@ -299,10 +304,12 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
     // A rectangle at a time: under a clip of one rectangle the raster engine copies the cache,
     // where a clip of several (a minute's time and line) has it blend through its thread pool
     // when scaled.
-    for (const QRect& r : event->region()) {
+    for (const QRect& exposedPart : event->region()) {
+        const QRect r = exposedPart & stripArea_;
+        if (r.isEmpty()) continue;
+        const QPoint at = r.topLeft() - stripArea_.topLeft();
         p.setClipRect(r);
-        p.drawPixmap(r, strip_,
-                     QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
+        p.drawPixmap(r, strip_, QRectF(at.x() * dpr, at.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
     }
     p.setClipping(false);
     // The name column is left alone when only the strip is exposed (the minute's line, a
