@@ -51,32 +51,12 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
       liveSymbol_(new QLabel(this)),
       liveText_(new QLabel(tr("Showing the current time"), this)),
       convertingSymbol_(new QLabel(this)),
-      converter_(new QWidget(this)),
-      dateTime_(new LocaleDateTimeEdit(converter_)),
-      in_(new QLabel(tr("in"), converter_)),
-      city_(new QComboBox(converter_)),
-      earlier_(new QToolButton(converter_)),
-      later_(new QToolButton(converter_)),
       notice_(new QWidget(this)),
       noticeText_(new QLabel(notice_)),
       occurrence_(new QWidget(notice_)),
       first_(new QPushButton(occurrence_)),
       second_(new QPushButton(occurrence_)) {
     setMinimumHeight(48);
-
-    dateTime_->setAccessibleName(tr("Time"));
-    dateTime_->setTimeSpec(Qt::UTC);
-    city_->setAccessibleName(tr("City"));
-    city_->setToolTip(tr("The city whose local time you entered"));
-    city_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    WheelNeedsFocus::apply(dateTime_);
-    WheelNeedsFocus::apply(city_);
-    earlier_->setText(tr("Hour Earlier"));
-    earlier_->setAccessibleName(earlier_->text());
-    earlier_->setToolTip(tr("One hour earlier"));
-    later_->setText(tr("Hour Later"));
-    later_->setAccessibleName(later_->text());
-    later_->setToolTip(tr("One hour later"));
 
     noticeText_->setWordWrap(true);
     noticeText_->setTextFormat(Qt::PlainText);
@@ -88,23 +68,11 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
         occurrenceGroup->addButton(b);
     }
 
-    auto* hours = new QHBoxLayout;
-    hours->setSpacing(0);
-    hours->addWidget(earlier_);
-    hours->addWidget(later_);
-
-    auto* converterLine = new QHBoxLayout(converter_);
-    converterLine->setContentsMargins(0, 0, 0, 0);
-    converterLine->setSpacing(10);
-    for (QWidget* w : std::initializer_list<QWidget*>{dateTime_, in_, city_})
-        converterLine->addWidget(w, 0, Qt::AlignVCenter);
-    converterLine->addLayout(hours);
-
-    auto* mainLine = new QHBoxLayout;
-    mainLine->setSpacing(10);
-    for (QWidget* w : std::initializer_list<QWidget*>{liveSymbol_, convertingSymbol_, liveText_, converter_})
-        mainLine->addWidget(w, 0, Qt::AlignVCenter);
-    mainLine->addStretch();
+    mainLine_ = new QHBoxLayout;
+    mainLine_->setSpacing(10);
+    for (QWidget* w : std::initializer_list<QWidget*>{liveSymbol_, convertingSymbol_, liveText_})
+        mainLine_->addWidget(w, 0, Qt::AlignVCenter);
+    mainLine_->addStretch();
 
     warningSlot_ =
         new QSpacerItem(symbolSize().width(), symbolSize().height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -128,20 +96,70 @@ TimeConverterBar::TimeConverterBar(ConversionState& state, ClockStore& store, QW
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(16, 10, 16, 10);
     lines->setSpacing(6);
-    lines->addLayout(mainLine);
+    lines->addLayout(mainLine_);
     lines->addWidget(notice_);
 
     connect(&state_, &ConversionState::changed, this, &TimeConverterBar::refresh);
     connect(&store_, &ClockStore::citiesChanged, this, &TimeConverterBar::refresh);
-    connect(dateTime_, &QDateTimeEdit::dateTimeChanged, this, &TimeConverterBar::dateTimeEdited);
-    connect(city_, &QComboBox::activated, this, &TimeConverterBar::cityChosen);
-    connect(earlier_, &QToolButton::clicked, this, [this] { state_.shiftHours(-1); });
-    connect(later_, &QToolButton::clicked, this, [this] { state_.shiftHours(1); });
     connect(first_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::first); });
     connect(second_, &QPushButton::clicked, this, [this] { occurrenceChosen(RepeatedTimeChoice::second); });
 
     refreshColors();
     refresh();
+}
+
+void TimeConverterBar::makeConverter() {
+    converter_ = new QWidget(this);
+    dateTime_ = new LocaleDateTimeEdit(converter_);
+    in_ = new QLabel(tr("in"), converter_);
+    city_ = new QComboBox(converter_);
+    earlier_ = new QToolButton(converter_);
+    later_ = new QToolButton(converter_);
+
+    dateTime_->setAccessibleName(tr("Time"));
+    dateTime_->setTimeSpec(Qt::UTC);
+    city_->setAccessibleName(tr("City"));
+    city_->setToolTip(tr("The city whose local time you entered"));
+    city_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    WheelNeedsFocus::apply(dateTime_);
+    WheelNeedsFocus::apply(city_);
+    earlier_->setText(tr("Hour Earlier"));
+    earlier_->setAccessibleName(earlier_->text());
+    earlier_->setToolTip(tr("One hour earlier"));
+    later_->setText(tr("Hour Later"));
+    later_->setAccessibleName(later_->text());
+    later_->setToolTip(tr("One hour later"));
+    TextStyles::setTextColor(in_, TextStyles::secondary(palette()));
+
+    auto* hours = new QHBoxLayout;
+    hours->setSpacing(0);
+    hours->addWidget(earlier_);
+    hours->addWidget(later_);
+    auto* converterLine = new QHBoxLayout(converter_);
+    converterLine->setContentsMargins(0, 0, 0, 0);
+    converterLine->setSpacing(10);
+    for (QWidget* w : std::initializer_list<QWidget*>{dateTime_, in_, city_})
+        converterLine->addWidget(w, 0, Qt::AlignVCenter);
+    converterLine->addLayout(hours);
+    // After the live text, before the stretch.
+    mainLine_->insertWidget(mainLine_->count() - 1, converter_, 0, Qt::AlignVCenter);
+
+    connect(dateTime_, &QDateTimeEdit::dateTimeChanged, this, &TimeConverterBar::dateTimeEdited);
+    connect(city_, &QComboBox::activated, this, &TimeConverterBar::cityChosen);
+    connect(earlier_, &QToolButton::clicked, this, [this] { state_.shiftHours(-1); });
+    connect(later_, &QToolButton::clicked, this, [this] { state_.shiftHours(1); });
+
+    // Made last, the editors would come last in the tab order; they come where the bar
+    // stands, before its notice.
+    QWidget* before = notice_->previousInFocusChain();
+    while (before != notice_ && (before->focusPolicy() == Qt::NoFocus || converter_->isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    if (before != notice_) {
+        QWidget::setTabOrder(before, dateTime_);
+        QWidget::setTabOrder(dateTime_, city_);
+        QWidget::setTabOrder(city_, earlier_);
+        QWidget::setTabOrder(earlier_, later_);
+    }
 }
 
 void TimeConverterBar::refresh() {
@@ -150,13 +168,15 @@ void TimeConverterBar::refresh() {
     liveSymbol_->setVisible(!converting);
     liveText_->setVisible(!converting);
     convertingSymbol_->setVisible(converting);
-    converter_->setVisible(converting);
-    // Hidden while live; its locale, format and symbols cost milliseconds of a start.
+    // Made when first converting: a date and time editor and a city chooser (Qt's spin box,
+    // combo box and their styles) are milliseconds of a start and memory no live clock uses.
+    if (converting && !converter_) makeConverter();
+    if (converter_) converter_->setVisible(converting);
     if (converting) {
         refreshEditor();
         makeConvertingSymbols();
     }
-    refreshCities();
+    if (converter_) refreshCities();
     refreshNotice();
 }
 
@@ -219,14 +239,14 @@ void TimeConverterBar::refreshColors() {
     liveSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock"), secondary).pixmap(symbolSize(), devicePixelRatioF()));
     for (QWidget* w : std::initializer_list<QWidget*>{liveText_, in_, noticeText_})
-        TextStyles::setTextColor(w, secondary);
+        if (w) TextStyles::setTextColor(w, secondary);
     convertingSymbolsMade_ = false;
     if (state_.isConverting()) makeConvertingSymbols();
     update();
 }
 
 void TimeConverterBar::makeConvertingSymbols() {
-    if (convertingSymbolsMade_) return;
+    if (convertingSymbolsMade_ || !converter_) return;
     convertingSymbolsMade_ = true;
     convertingSymbol_->setPixmap(
         Symbols::icon(QStringLiteral("clock.arrow.2.circlepath"), TextStyles::orange())

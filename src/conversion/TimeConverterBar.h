@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDateTime;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
@@ -39,7 +40,8 @@ private:
     void refreshCities();
     void refreshNotice();
     void refreshColors();
-    // The symbols shown only while converting, made when first needed.
+    // The editing line and the symbols shown only while converting, made when first needed.
+    void makeConverter();
     void makeConvertingSymbols();
     QSize symbolSize() const;
 
@@ -58,12 +60,13 @@ private:
     QLabel* liveSymbol_;
     QLabel* liveText_;
     QLabel* convertingSymbol_;
-    QWidget* converter_;
-    LocaleDateTimeEdit* dateTime_;
-    QLabel* in_;
-    QComboBox* city_;
-    QToolButton* earlier_;
-    QToolButton* later_;
+    QHBoxLayout* mainLine_ = nullptr;
+    QWidget* converter_ = nullptr;
+    LocaleDateTimeEdit* dateTime_ = nullptr;
+    QLabel* in_ = nullptr;
+    QComboBox* city_ = nullptr;
+    QToolButton* earlier_ = nullptr;
+    QToolButton* later_ = nullptr;
 
     QWidget* notice_;
     // Room for the warning symbol, which is painted rather than a widget so that screen

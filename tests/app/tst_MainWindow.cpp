@@ -375,7 +375,9 @@ private Q_SLOTS:
             {SystemContext::withHourCycle(u"en_US"_qs, SystemContext::HourCycle::h23), "6/11/2025 9:30"},
             {u"en_US"_qs, "6/11/2025 9:30 AM"},
         };
+        content().startConverting();  // the editor is made when first converting
         auto* field = content().converterBar()->findChild<QDateTimeEdit*>();
+        QVERIFY(field);
         auto* text = field->findChild<QLineEdit*>();
         for (const auto& c : cases) {
             context->locale_ = c.locale;

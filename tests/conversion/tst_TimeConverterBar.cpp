@@ -75,10 +75,17 @@ struct Fixture {
     }
 
     template <typename T>
+    // In reading order, line by line.
     QList<T*> shown() const {
         QList<T*> out;
         for (T* w : bar->findChildren<T*>())
             if (w->isVisibleTo(bar)) out.append(w);
+        bar->layout()->activate();
+        std::stable_sort(out.begin(), out.end(), [this](QWidget* a, QWidget* b) {
+            const QRect ra(a->mapTo(bar, QPoint()), a->size()), rb(b->mapTo(bar, QPoint()), b->size());
+            if (ra.bottom() < rb.top() || rb.bottom() < ra.top()) return ra.top() < rb.top();
+            return ra.left() < rb.left();
+        });
         return out;
     }
     QStringList shownTexts() const {
