@@ -309,7 +309,8 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
         if (r.isEmpty()) continue;
         const QPoint at = r.topLeft() - stripArea_.topLeft();
         p.setClipRect(r);
-        p.drawPixmap(r, strip_, QRectF(at.x() * dpr, at.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
+        p.drawPixmap(r, strip_,
+                     QRectF(at.x() * dpr, at.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
     }
     p.setClipping(false);
     // The name column is left alone when only the strip is exposed (the minute's line, a

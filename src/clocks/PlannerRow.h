@@ -97,8 +97,8 @@ private:
     std::optional<PlannerDay::Cell> selection_;
     std::optional<Instant> now_;
     QPixmap strip_;
-    QRect stripArea_;       // where the strip image lies in the row
-    QSize stripRowSize_;    // the row's size it was drawn for
+    QRect stripArea_;     // where the strip image lies in the row
+    QSize stripRowSize_;  // the row's size it was drawn for
     std::pair<qreal, qreal> textBand_{0, 0};
     bool stripValid_ = false;
     int stripDraws_ = 0;
