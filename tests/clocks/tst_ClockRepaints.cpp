@@ -141,8 +141,8 @@ private Q_SLOTS:
             return differing;
         };
         // Every second of a minute and a half sweeps all round, over the minute's turn, each
-        // looked at (a slanted hand is drawn cut to its repainted pieces); then the second
-        // hand is taken away.
+        // looked at: at the quarter minutes the second hand stands upright or level, and only
+        // a slanted hand's pieces lie across one another; then the second hand is taken away.
         for (int s = 1; s <= 90; ++s) {
             face.setClock(kNoon + s, tokyo, true);
             test::PaintCounter::drawPending();

@@ -74,8 +74,8 @@ struct Fixture {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 
-    template <typename T>
     // In reading order, line by line.
+    template <typename T>
     QList<T*> shown() const {
         QList<T*> out;
         for (T* w : bar->findChildren<T*>())
