@@ -1,8 +1,7 @@
 #include "TextStyles.h"
 
-#include <QWidget>
-
 #include <QApplication>
+#include <QWidget>
 #include <cmath>
 
 namespace horlune {
@@ -66,6 +65,8 @@ QColor TextStyles::tertiary(const QPalette& palette) {
 
 void TextStyles::setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
+    // An equal palette set again is still resolved against the widget's class and propagated.
+    if (palette.color(QPalette::WindowText) == color) return;
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
