@@ -122,6 +122,9 @@ QRegion PlannerRow::spanChange(const QRectF& strip, const PlannerDay& day,
         const PlannerDay::Cell& span = before ? *before : *after;
         return QRegion(columns(span.start, span.end));
     }
+    // A jump (a typed time, another day's hour): the two spans, not the day between them.
+    if (before->end < after->start || after->end < before->start)
+        return QRegion(columns(before->start, before->end)) + columns(after->start, after->end);
     QRegion changed;
     if (before->start != after->start) changed += columns(before->start, after->start);
     if (before->end != after->end) changed += columns(before->end, after->end);
@@ -138,7 +141,14 @@ void PlannerRow::setMarks(std::optional<PlannerDay::Cell> selection, std::option
     }
     const QRectF strip = stripRect(rect());
     const int top = int(strip.top()), bottom = int(std::ceil(strip.bottom())) + 1;
-    update(spanChange(strip, *day_, selection_, selection, top, bottom, 3));
+    // Converting, the strip is kept as an image: a typed digit or a drag step repaints whole
+    // hours at typing speed. Live, only the minute's line moves over it, and no image is held.
+    if (selection.has_value() != selection_.has_value()) {
+        if (!selection) image_ = QPixmap();
+        update(imageArea());
+    } else {
+        update(spanChange(strip, *day_, selection_, selection, top, bottom, 3));
+    }
     selection_ = selection;
 }
 
@@ -184,87 +194,93 @@ void PlannerRow::changeEvent(QEvent* event) {
     }
 }
 
-void PlannerRow::drawStrip() {
-    const qreal dpr = devicePixelRatioF();
+void PlannerRow::layOutStrip() {
     const QRectF strip = stripRect(rect());
-    // Only the strip's own columns, the date's mark at its edges included: the name column
-    // would be a fifth of the image, empty.
-    stripArea_ = strip.toAlignedRect().adjusted(-2, 0, 2, 0) & rect();
     stripRowSize_ = size();
-    strip_ = QPixmap(stripArea_.size() * dpr);
-    strip_.setDevicePixelRatio(dpr);
-    strip_.fill(Qt::transparent);
+    stripScale_ = devicePixelRatioF();
     stripValid_ = true;
-    ++stripDraws_;
+    ++stripLayouts_;
+    cells_.clear();
+    turns_.clear();
     if (!day_ || index_ < 0 || index_ >= day_->rows().size()) return;
 
     const bool dark = isDark(palette());
     const PlannerDay::Row& row = day_->rows()[index_];
-    QPainter p(&strip_);
-    p.translate(-stripArea_.topLeft());
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFont timeFont = TextStyles::withMonospacedDigits(TextStyles::caption());
-    const QFont smallFont = TextStyles::caption2();
-    const QFontMetricsF timeMetrics(timeFont), smallMetrics(smallFont);
+    timeFont_ = TextStyles::withMonospacedDigits(TextStyles::caption());
+    smallFont_ = TextStyles::caption2();
+    const QFontMetricsF timeMetrics(timeFont_), smallMetrics(smallFont_);
     const qreal top = strip.top() + kCellInset, bottom = strip.bottom() - kCellInset;
     const qreal twoLines = timeMetrics.height() + smallMetrics.height();
     const bool roomForSecondLine = bottom - top >= twoLines + 4;
     // Where the times are: the current time's line leaves them to be read.
     const qreal textTop = roomForSecondLine ? top + (bottom - top - twoLines) / 2 : top;
     textBand_ = {textTop, textTop + (roomForSecondLine ? timeMetrics.height() : bottom - top)};
+    // Where drawing centres it in its box, with room for the glyphs' overhang.
+    const auto centred = [](const QString& text, const QRectF& box, qreal width, const QFontMetricsF& metrics,
+                            QColor color, bool small) {
+        const QPointF c = box.center();
+        const qreal h = metrics.height();
+        const QRectF ink = QRectF(c.x() - width / 2, c.y() - h / 2, width, h).adjusted(-3, -1, 3, 1);
+        return Text{text, box, ink, color, small, Qt::AlignCenter};
+    };
 
     std::optional<QString> lastPeriod;
+    cells_.reserve(day_->cells().size());
     for (qsizetype i = 0; i < day_->cells().size(); ++i) {
         const PlannerDay::Cell& cell = day_->cells()[i];
         const PlannerDay::Reading& r = row.readings[i];
         const QRectF span =
             between(xOf(strip, *day_, cell.start), xOf(strip, *day_, cell.end), top, bottom - top);
-        const QRectF box(span.left() + 0.5, top, std::max<qreal>(0, span.width() - 1), bottom - top);
-        const QColor fill = shadeColor(r.shade, dark);
-        p.setPen(Qt::NoPen);
-        p.setBrush(shadeColor(WorkingTime::Shade::night, dark));
-        p.drawRoundedRect(box, 2, 2);
-        // The parts of the hour awake and at work, where a city's hours start off the hour.
-        p.save();
+        Cell out;
+        out.box = QRectF(span.left() + 0.5, top, std::max<qreal>(0, span.width() - 1), bottom - top);
+        out.base = shadeColor(WorkingTime::Shade::night, dark);
+        // The parts of the hour awake and at work, where a city's hours start off the hour; a
+        // part that fills the hour is the cell's own colour.
         QPainterPath rounded;
-        rounded.addRoundedRect(box, 2, 2);
-        p.setClipPath(rounded);
         for (const auto& [spans, shade] : {std::pair{&row.waking, WorkingTime::Shade::waking},
                                            std::pair{&row.working, WorkingTime::Shade::working}}) {
-            p.setBrush(shadeColor(shade, dark));
-            for (const PlannerDay::Span& span : *spans) {
-                if (span.to <= cell.start || span.from >= cell.end) continue;
-                const qreal a = xOf(strip, *day_, std::max(span.from, cell.start));
-                const qreal b = xOf(strip, *day_, std::min(span.to, cell.end));
-                p.drawRect(between(a, b, top, bottom - top));
+            for (const PlannerDay::Span& part : *spans) {
+                if (part.to <= cell.start || part.from >= cell.end) continue;
+                if (part.from <= cell.start && part.to >= cell.end) {
+                    out.base = shadeColor(shade, dark);
+                    out.shades.clear();
+                    continue;
+                }
+                if (rounded.isEmpty()) rounded.addRoundedRect(out.box, 2, 2);
+                const qreal a = xOf(strip, *day_, std::max(part.from, cell.start));
+                const qreal b = xOf(strip, *day_, std::min(part.to, cell.end));
+                QPainterPath piece;
+                piece.addRect(between(a, b, top, bottom - top));
+                out.shades.append({rounded.intersected(piece), shadeColor(shade, dark)});
             }
         }
-        p.restore();
 
+        const QColor fill = shadeColor(r.shade, dark);
         const QColor ink = fill.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30);
         QColor faint = ink;
         faint.setAlphaF(0.7);
-        const qreal firstLine = roomForSecondLine ? top + (bottom - top - twoLines) / 2 : top;
-        const QRectF timeBox(box.left(), firstLine, box.width(),
+        const QRectF timeBox(out.box.left(), textTop, out.box.width(),
                              roomForSecondLine ? timeMetrics.height() : bottom - top);
         // The whole time where it fits, else its hour, else the hour a size smaller.
         QString text = r.time;
-        QFont font = timeFont;
-        if (timeMetrics.horizontalAdvance(text) > box.width() - 2) text = compactTime(r.time);
-        if (timeMetrics.horizontalAdvance(text) > box.width() - 1) font = smallFont;
-        if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
-            p.setPen(ink);
-            p.setFont(font);
-            p.drawText(timeBox, Qt::AlignCenter, text);
+        qreal width = timeMetrics.horizontalAdvance(text);
+        if (width > out.box.width() - 2) {
+            text = compactTime(r.time);
+            width = timeMetrics.horizontalAdvance(text);
         }
-        if (roomForSecondLine && !r.newDate && r.dayPeriod && r.dayPeriod != lastPeriod &&
-            smallMetrics.horizontalAdvance(*r.dayPeriod) <= box.width()) {
-            p.setPen(faint);
-            p.setFont(smallFont);
-            p.drawText(QRectF(box.left(), timeBox.bottom(), box.width(), smallMetrics.height()),
-                       Qt::AlignCenter, *r.dayPeriod);
+        const bool small = width > out.box.width() - 1;
+        if (small) width = smallMetrics.horizontalAdvance(text);
+        if (width <= out.box.width())
+            out.texts.append(centred(text, timeBox, width, small ? smallMetrics : timeMetrics, ink, small));
+        const qreal periodWidth = roomForSecondLine && !r.newDate && r.dayPeriod && r.dayPeriod != lastPeriod
+                                      ? smallMetrics.horizontalAdvance(*r.dayPeriod)
+                                      : std::numeric_limits<qreal>::max();
+        if (periodWidth <= out.box.width()) {
+            const QRectF periodBox(out.box.left(), timeBox.bottom(), out.box.width(), smallMetrics.height());
+            out.texts.append(centred(*r.dayPeriod, periodBox, periodWidth, smallMetrics, faint, true));
         }
         lastPeriod = r.dayPeriod;
+        cells_.append(std::move(out));
     }
     // Where the city's date turns: a mark at the cell's edge and the new date beside it, over
     // the cells that follow.
@@ -272,45 +288,116 @@ void PlannerRow::drawStrip() {
     for (qsizetype i = 0; i < day_->cells().size(); ++i) {
         const PlannerDay::Reading& r = row.readings[i];
         if (!r.newDate) continue;
-        const qreal x = xOf(strip, *day_, day_->cells()[i].start);
-        p.setPen(QPen(markColor, 2));
-        p.drawLine(QPointF(x, strip.top() + 1), QPointF(x, strip.bottom() - 1));
-        if (!roomForSecondLine) continue;
-        const QString date = *r.newDate;
+        DateTurn turn;
+        turn.x = xOf(strip, *day_, day_->cells()[i].start);
+        turn.line = markColor;
+        const qreal x = turn.x;
         // Over the cells that follow, which lie leftwards right to left.
         const qreal room = mirrored() ? x - 2 - strip.left() : strip.right() - x - 2;
-        const qreal w = std::min(smallMetrics.horizontalAdvance(date) + 6, room);
+        const qreal w = std::min(smallMetrics.horizontalAdvance(*r.newDate) + 6, room);
         const QRectF label(mirrored() ? x - 2 - w : x + 2, bottom - smallMetrics.height() - 1, w,
                            smallMetrics.height());
-        if (label.width() < 12) continue;
-        const QColor under = shadeColor(row.readings[i].shade, dark);
-        p.setPen(Qt::NoPen);
-        p.setBrush(under);
-        p.drawRoundedRect(label, 2, 2);
-        p.setPen(under.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30));
-        p.setFont(smallFont);
-        p.drawText(label.adjusted(3, 0, -3, 0), Qt::AlignLeading | Qt::AlignVCenter,
-                   smallMetrics.elidedText(date, Qt::ElideRight, label.width() - 3));
+        if (roomForSecondLine && label.width() >= 12) {
+            turn.label = label;
+            turn.under = shadeColor(r.shade, dark);
+            // Cut to the label, which it cannot leave.
+            turn.date =
+                Text{smallMetrics.elidedText(*r.newDate, Qt::ElideRight, label.width() - 3),
+                     label.adjusted(3, 0, -3, 0),
+                     label.adjusted(-2, -1, 2, 1),
+                     turn.under.lightness() < 128 ? QColor(0xf2, 0xf4, 0xf8) : QColor(0x1c, 0x22, 0x30),
+                     true,
+                     Qt::AlignLeading | Qt::AlignVCenter};
+        }
+        turns_.append(std::move(turn));
     }
 }
 
+void PlannerRow::paintStrip(QPainter& p, const QRectF& area) {
+    const auto draw = [&](const Text& t) {
+        if (!t.ink.intersects(area)) return;
+        p.setPen(t.color);
+        p.setFont(t.small ? smallFont_ : timeFont_);
+        p.drawText(t.box, int(t.alignment), t.text);
+    };
+    for (const Cell& cell : cells_) {
+        // A cell's rounded edge is smoothed into the pixel beside it.
+        if (!cell.box.adjusted(-1, -1, 1, 1).intersects(area)) continue;
+        ++cellsPainted_;
+        p.setPen(Qt::NoPen);
+        p.setBrush(cell.base);
+        // Away from its rounded ends a cell is a plain band of whole pixels: a narrow repaint
+        // (the minute's line, a drag step's edge) fills it without smoothing an outline.
+        if (area.left() >= cell.box.left() + 3 && area.right() <= cell.box.right() - 3)
+            p.fillRect(QRectF(area.left(), cell.box.top(), area.width(), cell.box.height()), cell.base);
+        else
+            p.drawRoundedRect(cell.box, 2, 2);
+        for (const Fill& f : cell.shades) {
+            p.setBrush(f.color);
+            p.drawPath(f.path);
+        }
+        for (const Text& t : cell.texts) draw(t);
+    }
+    const QRectF strip = stripRect(rect());
+    for (const DateTurn& turn : turns_) {
+        if (QRectF(turn.x - 2, strip.top(), 4, strip.height()).intersects(area)) {
+            p.setPen(QPen(turn.line, 2));
+            p.drawLine(QPointF(turn.x, strip.top() + 1), QPointF(turn.x, strip.bottom() - 1));
+        }
+        if (!turn.label || !turn.label->adjusted(-1, -1, 1, 1).intersects(area)) continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(turn.under);
+        p.drawRoundedRect(*turn.label, 2, 2);
+        draw(*turn.date);
+    }
+}
+
+QRect PlannerRow::imageArea() const {
+    // The strip's own columns, the date's mark at its edges included: the name column would
+    // be a fifth of the image, empty.
+    return stripRect(rect()).toAlignedRect().adjusted(-2, 0, 2, 0) & rect();
+}
+
+void PlannerRow::drawImage() {
+    const qreal dpr = devicePixelRatioF();
+    imageArea_ = imageArea();
+    image_ = QPixmap(imageArea_.size() * dpr);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(Qt::transparent);
+    QPainter p(&image_);
+    p.translate(-imageArea_.topLeft());
+    p.setRenderHint(QPainter::Antialiasing);
+    paintStrip(p, imageArea_);
+}
+
 void PlannerRow::paintEvent(QPaintEvent* event) {
-    if (!stripValid_ || stripRowSize_ != size() ||
-        !qFuzzyCompare(strip_.devicePixelRatio(), devicePixelRatioF()))
-        drawStrip();
+    if (!stripValid_ || stripRowSize_ != size() || !qFuzzyCompare(stripScale_, devicePixelRatioF())) {
+        layOutStrip();
+        image_ = QPixmap();
+    }
     QPainter p(this);
     const QRect exposed = event->rect();
-    const qreal dpr = strip_.devicePixelRatio();
-    // A rectangle at a time: under a clip of one rectangle the raster engine copies the cache,
+    p.setRenderHint(QPainter::Antialiasing);
+    cellsPainted_ = 0;
+    if (selection_ && image_.isNull()) drawImage();
+    const QRect area = imageArea();
+    // A rectangle at a time: under a clip of one rectangle the raster engine copies the image,
     // where a clip of several (a minute's time and line) has it blend through its thread pool
-    // when scaled.
+    // when scaled. Without the image each draws only what lies in it: a minute's line
+    // touches a cell or two of a row.
+    const qreal dpr = image_.devicePixelRatio();
     for (const QRect& exposedPart : event->region()) {
-        const QRect r = exposedPart & stripArea_;
-        if (r.isEmpty()) continue;
-        const QPoint at = r.topLeft() - stripArea_.topLeft();
-        p.setClipRect(r);
-        p.drawPixmap(r, strip_,
-                     QRectF(at.x() * dpr, at.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
+        const QRect part = exposedPart & area;
+        if (part.isEmpty()) continue;
+        p.setClipRect(part);
+        if (image_.isNull()) {
+            paintStrip(p, part);
+            continue;
+        }
+        const QPoint at = part.topLeft() - imageArea_.topLeft();
+        p.drawPixmap(
+            part, image_,
+            QRectF(at.x() * dpr, at.y() * dpr, part.width() * dpr, part.height() * dpr).toAlignedRect());
     }
     p.setClipping(false);
     // The name column is left alone when only the strip is exposed (the minute's line, a
@@ -319,7 +406,6 @@ void PlannerRow::paintEvent(QPaintEvent* event) {
 
     if (!day_) return;
     const QRectF strip = stripRect(rect());
-    p.setRenderHint(QPainter::Antialiasing);
     if (selection_) {
         const qreal x0 = xOf(strip, *day_, selection_->start), x1 = xOf(strip, *day_, selection_->end);
         QColor fill = TextStyles::orange();

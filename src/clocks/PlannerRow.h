@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
 #include <QStaticText>
@@ -17,7 +21,9 @@ namespace horlune {
 
 // One city of the planner: its name and its time at the selected instant, then the strip of
 // its readings of the reference day's hours, shaded by its working and waking hours. The
-// strip is drawn once per day, size and look; the selection and the current time go over it.
+// strip is laid out once per day, size and look; live, a repaint draws only the pieces it
+// touches, and while a time is converted the strip is kept drawn. The selection and the
+// current time go over it.
 // The planner takes the pointer input; a row is one element for screen readers.
 class PlannerRow : public QWidget {
     Q_OBJECT
@@ -54,7 +60,7 @@ public:
     static qreal nowLineX(const QRectF& strip, const PlannerDay& day, Instant t, qreal dpr);
     // The columns, from top to bottom, where a span drawn over the strip changes from before
     // to after: between the starts and between the ends, margin wider for the edges drawn
-    // there. A drag step gives one cell's width, not the whole selection.
+    // there. A drag step gives one cell's width, not the whole selection; a jump, the two spans.
     static QRegion spanChange(const QRectF& strip, const PlannerDay& day,
                               const std::optional<PlannerDay::Cell>& before,
                               const std::optional<PlannerDay::Cell>& after, int top, int bottom, int margin);
@@ -68,15 +74,47 @@ public:
     // From top to bottom, where the cells' times are: the current time's line leaves it out.
     std::pair<qreal, qreal> timesBand() const { return textBand_; }
 
-    // How many strips were drawn afresh (tests and benchmarks watch the cache).
-    int stripDrawCount() const { return stripDraws_; }
+    // How many times the strip was laid out afresh, and how many of its cells the last paint
+    // drew (tests watch both).
+    int stripLayoutCount() const { return stripLayouts_; }
+    int cellsLastPainted() const { return cellsPainted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void drawStrip();
+    // The strip's pieces, where they lie and what they show.
+    struct Text {
+        QString text;
+        QRectF box;  // what drawing is given, aligned in it
+        QRectF ink;  // all it can cover
+        QColor color;
+        bool small = false;
+        Qt::Alignment alignment = Qt::AlignCenter;
+    };
+    struct Fill {
+        QPainterPath path;
+        QColor color;
+    };
+    struct Cell {
+        QRectF box;
+        QColor base;
+        QList<Fill> shades;  // the parts awake and at work that do not fill the hour
+        QList<Text> texts;
+    };
+    struct DateTurn {
+        qreal x = 0;
+        QColor line;
+        std::optional<QRectF> label;
+        QColor under;
+        std::optional<Text> date;
+    };
+    void layOutStrip();
+    QRect imageArea() const;
+    void drawImage();
+    // What of the strip lies in the rectangle, drawn in the order a whole paint draws it.
+    void paintStrip(QPainter& p, const QRectF& area);
     void paintName(QPainter& p);
     // The local time and date's line beside the name.
     QRect whenRect() const;
@@ -96,12 +134,17 @@ private:
     bool nameLineValid_ = false, whenLineValid_ = false;
     std::optional<PlannerDay::Cell> selection_;
     std::optional<Instant> now_;
-    QPixmap strip_;
-    QRect stripArea_;     // where the strip image lies in the row
-    QSize stripRowSize_;  // the row's size it was drawn for
+    QList<Cell> cells_;
+    QPixmap image_;    // the strip drawn, while a time is converted
+    QRect imageArea_;  // where it lies in the row
+    QList<DateTurn> turns_;
+    QFont timeFont_, smallFont_;
+    QSize stripRowSize_;  // the row's size and scale it was laid out for
+    qreal stripScale_ = 0;
     std::pair<qreal, qreal> textBand_{0, 0};
     bool stripValid_ = false;
-    int stripDraws_ = 0;
+    int stripLayouts_ = 0;
+    int cellsPainted_ = 0;
 };
 
 }  // namespace horlune

@@ -326,17 +326,20 @@ private Q_SLOTS:
     void minuteTickKeepsTheBuiltDay() {
         start({u"New York"_qs, u"Tokyo"_qs});
         PlannerView& p = planner();
-        QTest::qWait(50);  // the first paint draws the strips
+        QTest::qWait(50);  // the first paint lays the strips out
         const PlannerDay* day = p.day();
-        const int drawn = p.rows()[1]->stripDrawCount();
-        QVERIFY(drawn > 0);
+        const int laidOut = p.rows()[1]->stripLayoutCount();
+        QVERIFY(laidOut > 0);
+        QVERIFY(p.rows()[1]->cellsLastPainted() > 20);
         const QString title = p.dayLabel()->text();
 
         context->now_ += 60;
         app->ticks().refresh();
         QTest::qWait(50);
         QCOMPARE(p.day(), day);
-        QCOMPARE(p.rows()[1]->stripDrawCount(), drawn);
+        QCOMPARE(p.rows()[1]->stripLayoutCount(), laidOut);
+        // At most the cells under the line's old and new places, not the day.
+        QVERIFY(p.rows()[1]->cellsLastPainted() <= 2);
         QCOMPARE(p.dayLabel()->text(), title);
         QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 3:21 AM Thursday, night"_qs);
 
@@ -348,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(p.day() != day);
         QCOMPARE(p.rows()[1]->accessibleName(), u"Tokyo, 03:21 Thursday, night"_qs);
         QTest::qWait(50);
-        QVERIFY(p.rows()[1]->stripDrawCount() > drawn);
+        QVERIFY(p.rows()[1]->stripLayoutCount() > laidOut);
     }
 
     // A refresh within the minute (the wall clock was set, a tick came early) paints nothing;
@@ -385,7 +388,17 @@ private Q_SLOTS:
         auto inWindow = [&](const QPoint& p) { return planner().mapTo(&app->mainWindow(), p); };
         QTest::qWait(50);
 
-        context->now_ += 3 * 3600 + 60;
+        // The current time's line across the rest of the day, through the cells, their day
+        // periods and the dates' turns, each of its moves repainted alone.
+        const Instant dayEnd = planner().day()->end();
+        while (context->now_ + 11 * 60 < dayEnd) {
+            context->now_ += 11 * 60;
+            app->ticks().refresh();
+            test::PaintCounter::drawPending();
+            const QImage shown = onScreen(), painted = whole();
+            QVERIFY2(shown == painted, qPrintable(QString::number(context->now_)));
+        }
+        context->now_ = planner().day()->start() + 3 * 3600 + 60;
         app->ticks().refresh();
         QTest::qWait(50);
         QCOMPARE(onScreen(), whole());
@@ -399,6 +412,11 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 10), utc(2025, 6, 11, 13)}));
         QCOMPARE(onScreen(), whole());
+        // A jump along the day, as a typed time makes, repaints the two spans alone.
+        content().conversion().selectSpan(utc(2025, 6, 11, 20), 3600);
+        test::PaintCounter::drawPending();
+        QCOMPARE(planner().selection(), (PlannerDay::Cell{utc(2025, 6, 11, 20), utc(2025, 6, 11, 21)}));
+        QCOMPARE(onScreen(), whole());
 
         // Tab in from live mode frames the whole strip; Right selects an hour, and the frame
         // moves to it with nothing of the old one left. Down moves the row's mark.
@@ -406,11 +424,6 @@ private Q_SLOTS:
         QTest::qWait(50);
         planner().setFocus(Qt::TabFocusReason);
         QTest::qWait(50);
-        {
-            QImage a = onScreen(), b = whole();
-            a.save(u"/tmp/a.png"_qs);
-            b.save(u"/tmp/b.png"_qs);
-        }
         QCOMPARE(onScreen(), whole());
         press(Qt::Key_Right);
         QTest::qWait(50);
