@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
 
@@ -16,6 +17,8 @@
 #include "platform/ProcessMemory.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
+#include "ui/CachedIconEngine.h"
+#include "ui/IconCache.h"
 
 namespace {
 
@@ -46,6 +49,8 @@ int main(int argc, char* argv[]) {
     // Outside a desktop that names its icon theme, the symbols come from Adwaita.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    horlune::IconCache::setRoot(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                QStringLiteral("/icons"));
 
     horlune::DesktopSettings desktop;
     horlune::HorluneApp horlune(horlune::PreferencesStore::standard());
@@ -62,8 +67,10 @@ int main(int argc, char* argv[]) {
     // The icon waits for the first frame: drawn from SVG at every size X11 keeps, it held
     // that frame back by some ten milliseconds.
     QObject::connect(&horlune, &horlune::HorluneApp::firstFrameDrawn, &app, [] {
-        QApplication::setWindowIcon(
-            QIcon::fromTheme(kApplicationID, QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg"))));
+        QApplication::setWindowIcon(QIcon(new horlune::CachedIconEngine(QStringLiteral("application"), [] {
+            return QIcon::fromTheme(kApplicationID,
+                                    QIcon(QStringLiteral(":/icons/io.github.horlune.Horlune.svg")));
+        })));
         // By then start-up's passing allocations (the font database's, the icon theme's, the
         // zones' rules read in the background) are freed, but their pages still held.
         QTimer::singleShot(std::chrono::seconds(3), &horlune::ProcessMemory::releaseFreed);

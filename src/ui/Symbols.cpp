@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 
+#include "CachedIconEngine.h"
 #include "TintedIconEngine.h"
 
 // The drawings live in the widgets library, a static one: register them on first use.
@@ -44,9 +45,15 @@ QIcon Symbols::icon(const QString& symbol, const QColor& color) {
     // An empty name is looked up in every inherited theme, which costs parsing hicolor's
     // index of some 650 folders (~10 ms at start): symbols without a theme name skip it.
     const QString name = themeName(symbol);
-    QIcon source = name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
     const QString ownDrawing = QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
-    if (source.isNull() && QFile::exists(ownDrawing)) source = QIcon(ownDrawing);
+    const auto lookUp = [name, ownDrawing] {
+        QIcon found = name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+        if (found.isNull() && QFile::exists(ownDrawing)) found = QIcon(ownDrawing);
+        return found;
+    };
+    // A symbol we draw ourselves is never missing, so its theme is asked only when the icon
+    // cache does not have it.
+    const QIcon source = QFile::exists(ownDrawing) ? QIcon(new CachedIconEngine(symbol, lookUp)) : lookUp();
     if (source.isNull()) return {};
 
     const QIcon tinted(new TintedIconEngine(source, color));

@@ -1,0 +1,50 @@
+#include "CachedIconEngine.h"
+
+#include <QPainter>
+
+#include "IconCache.h"
+
+namespace horlune {
+
+CachedIconEngine::CachedIconEngine(QString name, std::function<QIcon()> source)
+    : name_(std::move(name)), makeSource_(std::move(source)) {}
+
+const QIcon& CachedIconEngine::source() {
+    if (!made_) {
+        source_ = makeSource_();
+        made_ = true;
+    }
+    return source_;
+}
+
+QPixmap CachedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    IconCache* cache = IconCache::shared();
+    // Other looks are the style's work on the drawing, asked for rarely.
+    if (!cache || mode != QIcon::Normal || state != QIcon::Off) return source().pixmap(size, 1.0, mode, state);
+    return cache->pixmap(name_, size, [this] { return source(); });
+}
+
+void CachedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+    pm.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, pm);
+}
+
+QSize CachedIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+    return size;
+}
+
+QIconEngine* CachedIconEngine::clone() const {
+    return new CachedIconEngine(name_, makeSource_);
+}
+
+QString CachedIconEngine::key() const {
+    return QStringLiteral("horlune.cached");
+}
+
+bool CachedIconEngine::isNull() {
+    return false;
+}
+
+}  // namespace horlune
