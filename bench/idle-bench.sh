@@ -16,7 +16,8 @@
 #   bench/idle-bench.sh            Release build in build-bench/, then every run (about 8 min)
 #
 # Each idle run gets its own Xvfb, D-Bus session and throw-away HOME and XDG folders; the app's
-# profile is seeded through its own stores (horlune_seed_profile). Environment:
+# profile is seeded through its own stores (horlune_seed_profile) and the app run once before
+# the measured start, as the start timings discard a warm-up launch. Environment:
 #   IDLE_BUILD=DIR   build directory (default build-bench, shared with scripts/bench)
 #   IDLE_SECONDS     measured window (default 60), IDLE_SETTLE (default 10) before it
 #   START_RUNS       launches timed per app and round (default 5, after a discarded warm-up)
@@ -24,6 +25,8 @@
 #   IDLE_DISPLAY     X display number to use (default 93)
 #   IDLE_OUT         where run folders go (default a temporary folder, kept for reading)
 #   NO_PEER=1        skip GNOME Clocks
+#   IDLE_COLD=1      no earlier run before each Horlune profile's measured one: a first start
+#                    ever, with nothing in the cache folder (the icons are drawn from SVG)
 #   IDLE_PARTS       which measurements: "idle starts" (default), or one of them
 #   IDLE_APPS        which idle profiles (default "horlune-analog horlune-digital horlune-planner
 #                    horlune-returning horlune-panel", and GNOME Clocks unless NO_PEER=1)
@@ -162,8 +165,9 @@ idle() {
         seed "$name" "$XDG_CONFIG_HOME"
         # errexit does not reach into a subshell on the left of ||: a display in use must end it here.
         start_xvfb "$dir/xvfb.log" || exit 1
-        export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE PANEL=
+        export DISPLAY=:$DN XVFB_PID HERE TOOLS dir DUR SETTLE PANEL= WARMUP=
         [[ $name != horlune-panel ]] || PANEL=1
+        [[ $name != horlune-* || -n ${IDLE_COLD:-} ]] || WARMUP=1
         export CMD=$(app_cmd "$name")
         dbus-run-session -- bash -c "$SESSION_SETUP"'
             if [[ -n $PANEL ]]; then
@@ -174,6 +178,16 @@ idle() {
                         grep -q true && break
                     sleep 0.1
                 done
+            fi
+            if [[ -n $WARMUP ]]; then
+                # An earlier run, as any user of eight cities has had: what it keeps (the icon
+                # cache) is there for the measured one. Gone before it, or that one would hand
+                # over to it.
+                $CMD >"$dir/warmup.log" 2>&1 &
+                w=$!
+                sleep 6
+                kill "$w"
+                wait "$w" || true
             fi
             "$TOOLS/startwatch" -t 60 -o "$dir/start.txt" -- $CMD >"$dir/app.log" 2>&1 &
             sw=$!
