@@ -64,8 +64,9 @@ int main(int argc, char* argv[]) {
                              horlune.showSearchResult(action, *id,
                                                       horlune::SingleInstance::activationToken(data));
                      });
-    // The icon waits for the first frame: drawn from SVG at every size X11 keeps, it held
-    // that frame back by some ten milliseconds.
+    // The icon waits for the first frame: drawn from SVG at every size X11 keeps (on a first
+    // start; later ones read it from the icon cache), it held that frame back by some ten
+    // milliseconds.
     QObject::connect(&horlune, &horlune::HorluneApp::firstFrameDrawn, &app, [] {
         QApplication::setWindowIcon(QIcon(new horlune::CachedIconEngine(QStringLiteral("application"), [] {
             return QIcon::fromTheme(kApplicationID,
