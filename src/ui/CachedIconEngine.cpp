@@ -20,7 +20,8 @@ const QIcon& CachedIconEngine::source() {
 QPixmap CachedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     IconCache* cache = IconCache::shared();
     // Other looks are the style's work on the drawing, asked for rarely.
-    if (!cache || mode != QIcon::Normal || state != QIcon::Off) return source().pixmap(size, 1.0, mode, state);
+    if (!cache || mode != QIcon::Normal || state != QIcon::Off)
+        return source().pixmap(size, 1.0, mode, state);
     return cache->pixmap(name_, size, [this] { return source(); });
 }
 

@@ -27,8 +27,8 @@ QString& sharedRoot() {
 
 // Without a regular expression: the first one compiled maps its library, a third of a megabyte.
 bool isStampFolder(const QString& name) {
-    return name.size() == 16 &&
-           std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+    return name.size() == 16 && std::all_of(name.begin(), name.end(),
+                                            [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
 }
 
 bool isPlainName(const QString& name) {
@@ -77,7 +77,8 @@ QByteArray IconCache::currentStamp() {
 
 QPixmap IconCache::pixmap(const QString& name, const QSize& size, const std::function<QIcon()>& source) {
     const bool keepable = isPlainName(name) && !size.isEmpty();
-    const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(folder_, name).arg(size.width()).arg(size.height());
+    const QString file =
+        QStringLiteral("%1/%2-%3x%4.png").arg(folder_, name).arg(size.width()).arg(size.height());
     if (keepable) {
         // Read as PNG alone: guessing the format would load every image plugin (the SVG one,
         // and the SVG library with it) to ask each.
@@ -97,10 +98,12 @@ void IconCache::keep(const QString& file, const QPixmap& drawn) {
         // The drawings of an earlier theme or build are not asked for again.
         const QDir root(root_);
         for (const QString& other : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (isStampFolder(other) && root.filePath(other) != folder_) QDir(root.filePath(other)).removeRecursively();
+            if (isStampFolder(other) && root.filePath(other) != folder_)
+                QDir(root.filePath(other)).removeRecursively();
     }
     QSaveFile out(file);
-    if (!QDir().mkpath(folder_) || !out.open(QIODevice::WriteOnly) || !drawn.save(&out, "PNG") || !out.commit())
+    if (!QDir().mkpath(folder_) || !out.open(QIODevice::WriteOnly) || !drawn.save(&out, "PNG") ||
+        !out.commit())
         qCWarning(lcHorlune) << "Could not keep an icon drawn:" << file << out.errorString();
 }
 

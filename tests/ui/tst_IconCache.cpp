@@ -44,7 +44,8 @@ private Q_SLOTS:
     void keptBetweenRuns() {
         QTemporaryDir dir;
         CountedDrawing plus;
-        const QImage first = IconCache(dir.path(), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source()).toImage();
+        const QImage first =
+            IconCache(dir.path(), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source()).toImage();
         QCOMPARE(plus.drawn, 1);
         QVERIFY(QFile::exists(dir.filePath(u"0123456789abcdef/plus-24x24.png"_qs)));
 
@@ -80,7 +81,8 @@ private Q_SLOTS:
         file.close();
 
         CountedDrawing plus;
-        QCOMPARE(IconCache(dir.path(), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source()).size(), QSize(24, 24));
+        QCOMPARE(IconCache(dir.path(), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source()).size(),
+                 QSize(24, 24));
         QCOMPARE(plus.drawn, 1);
         // Drawn again and kept in its place.
         IconCache(dir.path(), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source());
@@ -130,11 +132,13 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         QTemporaryDir dir;
         CountedDrawing drawing;
-        QVERIFY(!IconCache(dir.path() + u"/icons"_qs, kStamp).pixmap(name, {24, 24}, drawing.source()).isNull());
+        QVERIFY(
+            !IconCache(dir.path() + u"/icons"_qs, kStamp).pixmap(name, {24, 24}, drawing.source()).isNull());
         QStringList files;
         QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) files << QDir(dir.path()).relativeFilePath(it.next());
-        QCOMPARE(files, kept ? QStringList{u"icons/0123456789abcdef/"_qs + name + u"-24x24.png"_qs} : QStringList());
+        QCOMPARE(files,
+                 kept ? QStringList{u"icons/0123456789abcdef/"_qs + name + u"-24x24.png"_qs} : QStringList());
     }
 
     // A cache that cannot be written to still gives the drawing, and says why it kept none.
@@ -145,7 +149,9 @@ private Q_SLOTS:
         blocker.close();
         test::LogCapture log;
         CountedDrawing plus;
-        QCOMPARE(IconCache(dir.filePath(u"file/icons"_qs), kStamp).pixmap(u"plus"_qs, {24, 24}, plus.source()).size(),
+        QCOMPARE(IconCache(dir.filePath(u"file/icons"_qs), kStamp)
+                     .pixmap(u"plus"_qs, {24, 24}, plus.source())
+                     .size(),
                  QSize(24, 24));
         QCOMPARE(log.warnings().size(), 1);
         QVERIFY(log.warnings().first().contains(u"plus-24x24.png"_qs));
