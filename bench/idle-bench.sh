@@ -188,6 +188,8 @@ idle() {
                 sleep 6
                 kill "$w"
                 wait "$w" || true
+                # Its panel item is not the one measured.
+                [[ -z $PANEL ]] || : >"$dir/items.txt"
             fi
             "$TOOLS/startwatch" -t 60 -o "$dir/start.txt" -- $CMD >"$dir/app.log" 2>&1 &
             sw=$!
