@@ -284,13 +284,11 @@ void PlannerRow::layOutStrip() {
     }
     // Where the city's date turns: a mark at the cell's edge and the new date beside it, over
     // the cells that follow.
-    const QColor markColor = palette().color(QPalette::WindowText);
     for (qsizetype i = 0; i < day_->cells().size(); ++i) {
         const PlannerDay::Reading& r = row.readings[i];
         if (!r.newDate) continue;
         DateTurn turn;
         turn.x = xOf(strip, *day_, day_->cells()[i].start);
-        turn.line = markColor;
         const qreal x = turn.x;
         // Over the cells that follow, which lie leftwards right to left.
         const qreal room = mirrored() ? x - 2 - strip.left() : strip.right() - x - 2;
@@ -341,7 +339,7 @@ void PlannerRow::paintStrip(QPainter& p, const QRectF& area) {
     const QRectF strip = stripRect(rect());
     for (const DateTurn& turn : turns_) {
         if (QRectF(turn.x - 2, strip.top(), 4, strip.height()).intersects(area)) {
-            p.setPen(QPen(turn.line, 2));
+            p.setPen(QPen(palette().color(QPalette::WindowText), 2));
             p.drawLine(QPointF(turn.x, strip.top() + 1), QPointF(turn.x, strip.bottom() - 1));
         }
         if (!turn.label || !turn.label->adjusted(-1, -1, 1, 1).intersects(area)) continue;

@@ -105,7 +105,6 @@ private:
     };
     struct DateTurn {
         qreal x = 0;
-        QColor line;
         std::optional<QRectF> label;
         QColor under;
         std::optional<Text> date;

@@ -1,7 +1,5 @@
 #include "CachedIconEngine.h"
 
-#include <QPainter>
-
 #include "IconCache.h"
 
 namespace horlune {
@@ -23,13 +21,6 @@ QPixmap CachedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     if (!cache || mode != QIcon::Normal || state != QIcon::Off)
         return source().pixmap(size, 1.0, mode, state);
     return cache->pixmap(name_, size, [this] { return source(); });
-}
-
-void CachedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPixmap pm = pixmap(rect.size() * dpr, mode, state);
-    pm.setDevicePixelRatio(dpr);
-    painter->drawPixmap(rect, pm);
 }
 
 QSize CachedIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {

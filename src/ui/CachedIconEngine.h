@@ -4,15 +4,16 @@
 #include <QIconEngine>
 #include <functional>
 
+#include "PixmapIconEngine.h"
+
 namespace horlune {
 
 // One drawing served from the icon cache when it is on; its source (a theme's icon, a drawing
 // of our own) is looked up only when the cache does not have the size asked for.
-class CachedIconEngine : public QIconEngine {
+class CachedIconEngine : public PixmapIconEngine {
 public:
     CachedIconEngine(QString name, std::function<QIcon()> source);
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     // `size` in device pixels.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     // Drawn at any size.

@@ -27,8 +27,6 @@ public:
     // else drawn from `source` and kept.
     QPixmap pixmap(const QString& name, const QSize& size, const std::function<QIcon()>& source);
 
-    QString folder() const { return folder_; }
-
 private:
     void keep(const QString& file, const QPixmap& drawn);
 

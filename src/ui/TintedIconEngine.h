@@ -2,17 +2,17 @@
 
 #include <QColor>
 #include <QHash>
-#include <QIconEngine>
+
+#include "PixmapIconEngine.h"
 
 namespace horlune {
 
 // A monochrome icon painted in one color, tinted only at the sizes it is drawn at. Tinting
 // every size up front cost the main window a fifth of its start.
-class TintedIconEngine : public QIconEngine {
+class TintedIconEngine : public PixmapIconEngine {
 public:
     TintedIconEngine(QIcon source, QColor color);
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     // `size` in device pixels.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
