@@ -1,5 +1,7 @@
 #include "CachedIconEngine.h"
 
+#include <QGuiApplication>
+
 #include "IconCache.h"
 
 namespace horlune {
@@ -20,7 +22,9 @@ QPixmap CachedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     // Other looks are the style's work on the drawing, asked for rarely.
     if (!cache || mode != QIcon::Normal || state != QIcon::Off)
         return source().pixmap(size, 1.0, mode, state);
-    return cache->pixmap(name_, size, [this] { return source(); });
+    // A theme may draw a symbol mirrored for right-to-left text, as arrows are.
+    const QString name = QGuiApplication::isRightToLeft() ? name_ + QStringLiteral("-rtl") : name_;
+    return cache->pixmap(name, size, [this] { return source(); });
 }
 
 QSize CachedIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {

@@ -170,10 +170,18 @@ private Q_SLOTS:
                  QSize(24, 24));
         QCOMPARE(drawing.drawn, 1);
 
+        // Right to left is another drawing: a theme may mirror a symbol.
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QIcon(new CachedIconEngine(u"plus"_qs, drawing.source())).pixmap(QSize(24, 24), 1.0);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(drawing.drawn, 2);
+        QVERIFY(QFile::exists(
+            dir.filePath(QString::fromLatin1(IconCache::currentStamp()) + u"/plus-rtl-24x24.png"_qs)));
+
         IconCache::setRoot(QString());
         QCOMPARE(QIcon(new CachedIconEngine(u"plus"_qs, drawing.source())).pixmap(QSize(24, 24), 1.0).size(),
                  QSize(24, 24));
-        QCOMPARE(drawing.drawn, 2);
+        QCOMPARE(drawing.drawn, 3);
     }
 };
 
